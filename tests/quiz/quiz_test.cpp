@@ -1,0 +1,318 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "quiz.h"
+#include "random_source.h"
+
+#include "../support/quiz_invariants.h"
+#include "../support/scripted_random.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+std::string WrongLetter(const Quiz& quiz)
+{
+    return quiz.CurrentAnswer() == "и" ? "е" : "и";
+}
+
+// Answers the rest of the run: the first `right` answers right, the others wrong.
+void AnswerRun(Quiz& quiz, int right)
+{
+    for (int answer = quiz.AnsweredCount(); answer < QuestionCount; ++answer)
+        quiz.SubmitAnswer(answer < right ? quiz.CurrentAnswer() : WrongLetter(quiz));
+}
+
+} // namespace
+
+class QuizTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldNeverReachOneFromRandomBits();
+    void shouldSpanFirstDrawByVariant_data();
+    void shouldSpanFirstDrawByVariant();
+    void shouldAskTwentyDifferentItemsBeforeFirstReset_data();
+    void shouldAskTwentyDifferentItemsBeforeFirstReset();
+    void shouldGradeRunByRightAnswers_data();
+    void shouldGradeRunByRightAnswers();
+    void shouldCompareLettersExactly_data();
+    void shouldCompareLettersExactly();
+    void shouldIgnoreAnswersWhenDone();
+    void shouldKeepItemOnShowAcrossReset();
+    void shouldCountSecondsOnlyAsTheClockSays();
+    void shouldKeepInvariantsUnderRandomOperations();
+};
+
+void QuizTest::shouldNeverReachOneFromRandomBits()
+{
+    const float largest = ClockRandomSource::FractionFromBits(std::numeric_limits<std::uint32_t>::max());
+    QVERIFY(largest < 1.0f);
+    QCOMPARE(IndexFromFraction(largest, 21), 20);
+    QCOMPARE(IndexFromFraction(largest, 19), 18);
+    QCOMPARE(ClockRandomSource::FractionFromBits(0), 0.0f);
+    // The float just below 1 that a standard distribution could round to must still index in range.
+    QCOMPARE(IndexFromFraction(std::nextafter(1.0f, 0.0f), 21), 20);
+
+    ClockRandomSource source;
+    source.SeedFromClock();
+    for (int i = 0; i < 100000; ++i) {
+        const float r = source.NextFraction();
+        QVERIFY(r >= 0.0f && r < 1.0f);
+    }
+}
+
+void QuizTest::shouldSpanFirstDrawByVariant_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<float>("fraction");
+    QTest::addColumn<int>("index");
+
+    const float belowOne = std::nextafter(1.0f, 0.0f);
+    QTest::addRow("v1_zero") << 1 << 0.0f << 0;
+    QTest::addRow("v1_below_one") << 1 << belowOne << 20;
+    for (int variant = 2; variant <= VariantCount; ++variant) {
+        QTest::addRow("v%d_below_one", variant) << variant << belowOne << 18;
+        QTest::addRow("v%d_half", variant) << variant << 0.5f << 9;
+    }
+}
+
+void QuizTest::shouldSpanFirstDrawByVariant()
+{
+    QFETCH(int, variant);
+    QFETCH(float, fraction);
+    QFETCH(int, index);
+
+    ScriptedRandom random;
+    random.queued.push_back(fraction);
+    Quiz quiz(variant, random);
+    quiz.Start();
+
+    QCOMPARE(random.seedCount, 2);
+    QCOMPARE(quiz.CurrentIndex(), index);
+    QCOMPARE(quiz.PromptText(), std::string(GetWordBank(variant)[index].Prompt));
+    QCOMPARE(quiz.CurrentAnswer(), std::string(GetWordBank(variant)[index].Answer));
+    QCOMPARE(quiz.ShownCount(), 1);
+    QVERIFY(quiz.PromptVisible() && quiz.ClockRunning() && !quiz.ResultVisible() && !quiz.GradeVisible());
+    QVERIFY(quiz.GradeText().empty());
+    QCOMPARE(quiz.SecondsDisplay(), 0);
+}
+
+void QuizTest::shouldAskTwentyDifferentItemsBeforeFirstReset_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<unsigned>("seed");
+    for (int variant = 1; variant <= VariantCount; ++variant)
+        for (unsigned seed : { 1u, 2u, 3u })
+            QTest::addRow("v%d_seed%u", variant, seed) << variant << seed;
+}
+
+void QuizTest::shouldAskTwentyDifferentItemsBeforeFirstReset()
+{
+    QFETCH(int, variant);
+    QFETCH(unsigned, seed);
+
+    ScriptedRandom random(seed);
+    Quiz quiz(variant, random);
+    quiz.Start();
+    QSet<int> asked;
+    for (int answer = 0; answer < QuestionCount; ++answer) {
+        QVERIFY(!asked.contains(quiz.CurrentIndex()));
+        asked.insert(quiz.CurrentIndex());
+        quiz.SubmitAnswer(quiz.CurrentAnswer());
+    }
+    QCOMPARE(asked.size(), 20);
+    // The 21st item is drawn at the 20th answer and hidden.
+    QVERIFY(!asked.contains(quiz.CurrentIndex()));
+    QCOMPARE(quiz.ShownCount(), 21);
+    QVERIFY(std::all_of(quiz.Used().begin(), quiz.Used().end(), [](auto flag) { return flag == 1; }));
+    QVERIFY(quiz.Finished() && !quiz.PromptVisible());
+}
+
+void QuizTest::shouldGradeRunByRightAnswers_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("grade");
+
+    QTest::addRow("none") << 0 << QStringLiteral("Учи правила!");
+    QTest::addRow("seventeen") << 17 << QStringLiteral("Учи правила!");
+    QTest::addRow("eighteen") << 18 << QStringLiteral("Оценка 3");
+    QTest::addRow("nineteen") << 19 << QStringLiteral("Оценка 4");
+    QTest::addRow("all") << 20 << QStringLiteral("Оценка 5");
+}
+
+void QuizTest::shouldGradeRunByRightAnswers()
+{
+    QFETCH(int, right);
+    QFETCH(QString, grade);
+
+    ScriptedRandom random;
+    Quiz quiz(2, random);
+    quiz.Start();
+    quiz.SubmitAnswer(quiz.CurrentAnswer());
+    quiz.Reset(); // a second run grades the same way
+    quiz.StartClock();
+    AnswerRun(quiz, right);
+
+    QCOMPARE(QString::fromUtf8(quiz.GradeText().data(), qsizetype(quiz.GradeText().size())), grade);
+    QCOMPARE(quiz.CorrectCount(), right);
+    QCOMPARE(quiz.CorrectDisplay(), right);
+    QVERIFY(quiz.GradeVisible() && quiz.ResultVisible() && !quiz.PromptVisible() && !quiz.ClockRunning());
+    for (int k = 0; k < QuestionCount; ++k)
+        QCOMPARE(quiz.SquareColours()[k], k < right ? SquareColour::Green : SquareColour::Red);
+}
+
+void QuizTest::shouldCompareLettersExactly_data()
+{
+    QTest::addColumn<int>("index"); // in bank 1: 0 is "услыш...л" / а, 2 is "пон...л" / Я, 9 is "увид...л" / е
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<bool>("right");
+
+    QTest::addRow("cyrillic_a") << 0 << QStringLiteral("а") << true;
+    QTest::addRow("latin_a") << 0 << QStringLiteral("a") << false;
+    QTest::addRow("a_with_space") << 0 << QStringLiteral("а ") << false;
+    QTest::addRow("capital_ya") << 2 << QStringLiteral("Я") << true;
+    QTest::addRow("small_ya") << 2 << QStringLiteral("я") << false;
+    QTest::addRow("latin_e") << 9 << QStringLiteral("e") << false;
+    QTest::addRow("other_letter") << 9 << QStringLiteral("и") << false;
+}
+
+void QuizTest::shouldCompareLettersExactly()
+{
+    QFETCH(int, index);
+    QFETCH(QString, letter);
+    QFETCH(bool, right);
+
+    ScriptedRandom random;
+    random.QueueIndex(index);
+    Quiz quiz(1, random);
+    quiz.Start();
+    quiz.SubmitAnswer(letter.toStdString());
+
+    QCOMPARE(quiz.SquareColours()[0], right ? SquareColour::Green : SquareColour::Red);
+    QCOMPARE(quiz.CorrectCount(), right ? 1 : 0);
+}
+
+void QuizTest::shouldIgnoreAnswersWhenDone()
+{
+    ScriptedRandom random;
+    Quiz quiz(4, random);
+    quiz.Start();
+    AnswerRun(quiz, 19);
+    quiz.Tick();
+    const std::string prompt = quiz.PromptText();
+    const auto squares = quiz.SquareColours();
+    for (AnswerLetter letter : AnswerLetters)
+        quiz.SubmitAnswer(letter);
+
+    QCOMPARE(quiz.PromptText(), prompt);
+    QCOMPARE(quiz.SquareColours(), squares);
+    QCOMPARE(quiz.CorrectCount(), 19);
+    QCOMPARE(quiz.CorrectDisplay(), 19);
+    QCOMPARE(quiz.AnsweredCount(), 20);
+    QCOMPARE(quiz.SecondsDisplay(), 1);
+    QCOMPARE(quiz.GradeText(), "Оценка 4");
+}
+
+void QuizTest::shouldKeepItemOnShowAcrossReset()
+{
+    ScriptedRandom random;
+    random.QueueIndex(4, 19);
+    for (int index : { 5, 6, 7 })
+        random.QueueIndex(index);
+    Quiz quiz(3, random);
+    quiz.Start();
+    for (int answer = 0; answer < 3; ++answer)
+        quiz.SubmitAnswer(quiz.CurrentAnswer());
+    QCOMPARE(quiz.CurrentIndex(), 7);
+    const std::string kept = quiz.PromptText();
+
+    quiz.Reset();
+    QCOMPARE(quiz.PromptText(), kept);
+    QCOMPARE(quiz.SecondsDisplay(), 0);
+    QCOMPARE(quiz.CorrectDisplay(), 3); // the hidden count keeps its text until the next answer
+    QVERIFY(quiz.PromptVisible() && !quiz.ClockRunning() && !quiz.ResultVisible());
+    QVERIFY(std::all_of(quiz.SquareColours().begin(), quiz.SquareColours().end(), [](auto c) { return c == SquareColour::White; }));
+
+    // The next run grades its first answer against the kept item, whose flag is clear, so it may come again.
+    quiz.StartClock();
+    random.QueueIndex(7);
+    quiz.SubmitAnswer(GetWordBank(3)[7].Answer);
+    QCOMPARE(quiz.SquareColours()[0], SquareColour::Green);
+    QCOMPARE(quiz.CorrectDisplay(), 1);
+    QCOMPARE(quiz.PromptText(), kept);
+    QCOMPARE(quiz.ShownCount(), 2);
+}
+
+void QuizTest::shouldCountSecondsOnlyAsTheClockSays()
+{
+    ScriptedRandom random;
+    Quiz quiz(1, random);
+    quiz.Start();
+    for (int second = 1; second <= 3; ++second) {
+        quiz.Tick();
+        QCOMPARE(quiz.SecondsDisplay(), second);
+    }
+    quiz.Reset();
+    QCOMPARE(quiz.SecondsDisplay(), 0);
+    QVERIFY(!quiz.ClockRunning());
+    quiz.StartClock();
+    QVERIFY(quiz.ClockRunning());
+    QCOMPARE(quiz.SecondsDisplay(), 0);
+    quiz.Tick();
+    QCOMPARE(quiz.ElapsedSeconds(), 1);
+
+    AnswerRun(quiz, 0);
+    QVERIFY(!quiz.ClockRunning());
+    QCOMPARE(quiz.SecondsDisplay(), 1); // the last value stays on show
+}
+
+void QuizTest::shouldKeepInvariantsUnderRandomOperations()
+{
+    const unsigned seed = std::random_device {}();
+    qInfo("seed %u", seed);
+    std::mt19937 choose(seed);
+    ScriptedRandom random(seed);
+    const std::array<std::string, 7> letters { "и", "е", "а", "Я", "я", "a", "" };
+
+    for (int variant = 1; variant <= VariantCount; ++variant) {
+        Quiz quiz(variant, random);
+        quiz.Start();
+        bool resetSeen = false;
+        for (int step = 0; step < 5000; ++step) {
+            switch (choose() % 8) {
+            case 0:
+                quiz.Tick();
+                break;
+            case 1:
+                if (choose() % 4 == 0) {
+                    quiz.Reset();
+                    resetSeen = true;
+                }
+                break;
+            case 2:
+                quiz.StartClock();
+                break;
+            case 3:
+                quiz.SubmitAnswer(quiz.CurrentAnswer());
+                break;
+            default:
+                quiz.SubmitAnswer(letters[choose() % letters.size()]);
+            }
+            const std::string broken = BrokenQuizInvariant(quiz, resetSeen);
+            QVERIFY2(broken.empty(),
+                qPrintable(QStringLiteral("seed %1, variant %2, step %3: %4")
+                               .arg(seed)
+                               .arg(variant)
+                               .arg(step)
+                               .arg(QString::fromStdString(broken))));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(QuizTest)
+#include "quiz_test.moc"
