@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "main_menu_window.h"
+#include "navigator.h"
+#include "variant_window.h"
+
+#include "../support/scripted_random.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QList<QWidget*> WindowsOnShow()
+{
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            shown.append(window);
+    }
+    return shown;
+}
+
+// Fails the test at the moment a window appears while another one is still on show.
+class ShowWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow()) {
+            for (QWidget* other : WindowsOnShow()) {
+                if (other != widget)
+                    overlaps.append(other->objectName() + QStringLiteral(" with ") + widget->objectName());
+            }
+        }
+        return false;
+    }
+    QStringList overlaps;
+};
+
+} // namespace
+
+class NavigatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void shouldStartOnMenuAlone();
+    void shouldCreateVariantWindowOnFirstChoice_data();
+    void shouldCreateVariantWindowOnFirstChoice();
+    void shouldKeepWindowsAndQuizzesBetweenVisits();
+    void shouldOpenNothingOnRightButtonOrKeyboard();
+    void shouldExitFromVariantWindow();
+
+private:
+    void Choose(int variant);
+    void PressReset(VariantWindow& window);
+    void CheckOneWindowOnShow();
+
+    ScriptedRandom* random = nullptr;
+    Navigator* navigator = nullptr;
+    ShowWatcher watcher;
+    int exits = 0;
+};
+
+void NavigatorTest::init()
+{
+    exits = 0;
+    random = new ScriptedRandom;
+    navigator = new Navigator(*random, [this] { ++exits; });
+    watcher.overlaps.clear();
+    qApp->installEventFilter(&watcher);
+    navigator->Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator->Menu()));
+}
+
+void NavigatorTest::cleanup()
+{
+    qApp->removeEventFilter(&watcher);
+    QVERIFY2(watcher.overlaps.isEmpty(), qPrintable(watcher.overlaps.join(u", ")));
+    delete navigator;
+    delete random;
+}
+
+void NavigatorTest::Choose(int variant)
+{
+    auto* option = navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option%1").arg(variant));
+    QVERIFY(option);
+    QTest::mousePress(option, Qt::LeftButton);
+    QTest::mouseRelease(option, Qt::LeftButton);
+    CheckOneWindowOnShow();
+}
+
+void NavigatorTest::PressReset(VariantWindow& window)
+{
+    auto* reset = window.findChild<QPushButton*>(QStringLiteral("Command4"));
+    QVERIFY(reset);
+    QTest::mousePress(reset, Qt::LeftButton);
+    QTest::mouseRelease(reset, Qt::LeftButton);
+    CheckOneWindowOnShow();
+}
+
+void NavigatorTest::CheckOneWindowOnShow()
+{
+    QCOMPARE(WindowsOnShow().size(), 1);
+    for (int variant = 1; variant <= VariantCount; ++variant) {
+        VariantWindow* window = navigator->ExistingVariantWindow(variant);
+        if (window && !window->isVisible())
+            QVERIFY2(!window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), "a hidden window counts seconds");
+    }
+}
+
+void NavigatorTest::shouldStartOnMenuAlone()
+{
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
+    QCOMPARE(navigator->Menu().windowTitle(), QStringLiteral("Корнявка"));
+    for (int variant = 1; variant <= VariantCount; ++variant)
+        QVERIFY(!navigator->ExistingVariantWindow(variant));
+    QCOMPARE(random->seedCount, 0);
+}
+
+void NavigatorTest::shouldCreateVariantWindowOnFirstChoice_data()
+{
+    QTest::addColumn<int>("variant");
+    for (int variant = 1; variant <= VariantCount; ++variant)
+        QTest::addRow("variant%d", variant) << variant;
+}
+
+void NavigatorTest::shouldCreateVariantWindowOnFirstChoice()
+{
+    QFETCH(int, variant);
+
+    Choose(variant);
+    VariantWindow* window = navigator->ExistingVariantWindow(variant);
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(variant + 1));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Вариант %1").arg(variant));
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
+    QCOMPARE(random->seedCount, 2); // one Start seeds twice
+    QVERIFY(window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    for (int other = 1; other <= VariantCount; ++other)
+        QCOMPARE(navigator->ExistingVariantWindow(other) != nullptr, other == variant);
+}
+
+void NavigatorTest::shouldKeepWindowsAndQuizzesBetweenVisits()
+{
+    Choose(3);
+    VariantWindow* third = navigator->ExistingVariantWindow(3);
+    QVERIFY(third);
+    for (int answer = 0; answer < 4; ++answer)
+        QTest::mouseClick(third->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    third->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(10);
+    QTRY_VERIFY(third->findChild<QLabel*>(QStringLiteral("Label3"))->text() != QStringLiteral("0"));
+    const QString prompt = third->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    PressReset(*third);
+    QVERIFY(navigator->Menu().isVisible());
+    QVERIFY(navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option3"))->isChecked());
+
+    Choose(5);
+    QVERIFY(navigator->ExistingVariantWindow(5));
+    QVERIFY(!third->isVisible());
+    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label1"))->text(), prompt);
+    QCOMPARE(third->GetQuiz().AnsweredCount(), 0);
+    QTest::qWait(30); // the hidden window's fast clock would tick now if it ran
+    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("0"));
+    third->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(1000);
+    PressReset(*navigator->ExistingVariantWindow(5));
+    QVERIFY(navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option5"))->isChecked());
+
+    Choose(3);
+    QCOMPARE(navigator->ExistingVariantWindow(3), third);
+    QVERIFY(third->isVisible());
+    QCOMPARE(random->seedCount, 4); // variants 3 and 5 started once each
+    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("0"));
+    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label1"))->text(), prompt);
+    QTRY_COMPARE(third->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("1"));
+}
+
+void NavigatorTest::shouldOpenNothingOnRightButtonOrKeyboard()
+{
+    auto* option = navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option2"));
+    QTest::mousePress(option, Qt::RightButton);
+    QTest::mouseRelease(option, Qt::RightButton);
+    QTest::mouseClick(option, Qt::MiddleButton);
+    for (Qt::Key key : { Qt::Key_Space, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space })
+        QTest::keyClick(&navigator->Menu(), key);
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
+    for (int variant = 1; variant <= VariantCount; ++variant)
+        QVERIFY(!navigator->ExistingVariantWindow(variant));
+}
+
+void NavigatorTest::shouldExitFromVariantWindow()
+{
+    Choose(2);
+    QTest::mouseClick(navigator->ExistingVariantWindow(2)->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(exits, 1);
+    navigator->ExistingVariantWindow(2)->close();
+    QCOMPARE(exits, 2);
+    QVERIFY(navigator->ExistingVariantWindow(2)->isVisible()); // nothing runs on without a window
+}
+
+QTEST_MAIN(NavigatorTest)
+#include "navigator_test.moc"

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "navigator.h"
+
+#include "main_menu_window.h"
+#include "variant_window.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Nothing is saved and no question is asked, so the process ends on the spot, running no further handler.
+[[noreturn]] void EndProcess()
+{
+    std::_Exit(EXIT_SUCCESS);
+}
+
+int SlotOf(VariantNumber variant)
+{
+    return std::clamp(variant, 1, VariantCount) - 1;
+}
+
+} // namespace
+
+Navigator::Navigator(RandomSource& random, std::function<void()> exitAction)
+    : random(random)
+    , exitAction(exitAction ? std::move(exitAction) : EndProcess)
+{
+}
+
+Navigator::~Navigator() = default;
+
+int Navigator::Run()
+{
+    Open();
+    return QApplication::exec();
+}
+
+void Navigator::Open()
+{
+    if (menu)
+        return;
+    menu = std::make_unique<MainMenuWindow>([this](VariantNumber variant) { OpenVariant(variant); }, [this] { ExitProgram(); });
+    menu->show();
+}
+
+void Navigator::OpenVariant(VariantNumber variant)
+{
+    menu->hide();
+    VariantWindow& window = VariantWindowFor(variant);
+    window.show();
+    window.StartClock();
+}
+
+void Navigator::ReturnToMenu(VariantNumber variant)
+{
+    VariantWindowFor(variant).hide();
+    menu->show();
+}
+
+void Navigator::ExitProgram()
+{
+    exitAction();
+}
+
+VariantWindow& Navigator::VariantWindowFor(VariantNumber variant)
+{
+    auto& slot = variantWindows[SlotOf(variant)];
+    if (!slot) {
+        slot = std::make_unique<VariantWindow>(
+            SlotOf(variant) + 1, random, [this](VariantNumber from) { ReturnToMenu(from); }, [this] { ExitProgram(); });
+    }
+    return *slot;
+}
+
+VariantWindow* Navigator::ExistingVariantWindow(VariantNumber variant) const
+{
+    return variantWindows[SlotOf(variant)].get();
+}
