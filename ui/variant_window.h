@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "quiz.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class ProgressSquare;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RandomSource;
+
+// The quiz window of one variant (Form2 to Form7): turns the pupil's presses and the clock into Quiz operations and
+// shows the Quiz's observable state after each of them.
+class VariantWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates the window with every control at its design place and runs its load step, so the first item is on show
+    // before the window is first shown. The clock runs from here on.
+    VariantWindow(VariantNumber variant, RandomSource& random, std::function<void(VariantNumber)> returnToMenu,
+        std::function<void()> exitProgram, QWidget* parent = nullptr);
+
+    void StartClock();
+    const Quiz& GetQuiz() const { return quiz; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Load();
+    void AnswerClick(const QPushButton* button);
+    void Timer1Timer();
+    void Command4MouseDown();
+    void Command3Click();
+
+    void ShowQuizState();
+    void ShowSeconds();
+    void SyncTimer1();
+
+    VariantNumber variant;
+    Quiz quiz;
+    std::function<void(VariantNumber)> returnToMenu;
+    std::function<void()> exitProgram;
+
+    QLabel* label1 = nullptr;
+    QLabel* label2 = nullptr;
+    QLabel* label3 = nullptr;
+    QLabel* label4 = nullptr;
+    QLabel* label5 = nullptr;
+    QLabel* label6 = nullptr;
+    QPushButton* command1 = nullptr;
+    QPushButton* command2 = nullptr;
+    QPushButton* command3 = nullptr;
+    QPushButton* command4 = nullptr;
+    QPushButton* command5 = nullptr;
+    QPushButton* command6 = nullptr;
+    std::array<ProgressSquare*, QuestionCount> shape1 {};
+    QTimer* timer1 = nullptr;
+};
