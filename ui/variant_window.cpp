@@ -183,6 +183,10 @@ void VariantWindow::Load()
 void VariantWindow::AnswerClick(const QPushButton* button)
 {
     quiz.SubmitAnswer(button->text().toStdString());
+    // The count is written at every answer only, also while it is hidden and after the run.
+    const QString correct = QString::number(quiz.CorrectDisplay());
+    label5->setText(correct);
+    label5->setAccessibleName(correct);
     ShowQuizState();
 }
 
@@ -219,9 +223,6 @@ void VariantWindow::ShowQuizState()
     for (std::size_t k = 0; k < shape1.size(); ++k)
         shape1[k]->SetColour(quiz.SquareColours()[k]);
 
-    const QString correct = QString::number(quiz.CorrectDisplay());
-    label5->setText(correct);
-    label5->setAccessibleName(correct);
     label2->setVisible(quiz.ResultVisible());
     label5->setVisible(quiz.ResultVisible());
 

@@ -1,0 +1,492 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "design.h"
+#include "main_menu_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The menu with its two callbacks recorded.
+struct Menu {
+    std::vector<VariantNumber> chosen;
+    std::vector<int> selectedWhenChosen;
+    int exits = 0;
+    MainMenuWindow window {
+        [this](VariantNumber variant) {
+            chosen.push_back(variant);
+            selectedWhenChosen.push_back(Selected());
+        },
+        [this] { ++exits; },
+    };
+
+    QRadioButton* Option(int number) const
+    {
+        auto* option = window.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(number));
+        Q_ASSERT(option);
+        return option;
+    }
+
+    // The number of the one selected option, 0 for none, -1 when several are selected.
+    int Selected() const
+    {
+        int selected = 0;
+        for (int number = 1; number <= VariantCount; ++number) {
+            if (Option(number)->isChecked())
+                selected = selected == 0 ? number : -1;
+        }
+        return selected;
+    }
+
+    bool Show()
+    {
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    // Chooses a variant as a pupil does and forgets the call, to set up a selection.
+    void Choose(int number)
+    {
+        QTest::mouseClick(Option(number), Qt::LeftButton);
+        chosen.clear();
+        selectedWhenChosen.clear();
+    }
+};
+
+QFont MenuFont(qreal pointSize, bool underline = false)
+{
+    return DesignFont(DesignFace::MsSansSerif, pointSize, underline);
+}
+
+} // namespace
+
+class MainMenuWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldOpenAsDesignedWindow();
+    void shouldPlaceControlAsDesigned_data();
+    void shouldPlaceControlAsDesigned();
+    void shouldStartWithNoneSelectedAndFocusOnOption2();
+    void shouldChooseVariantOnLeftPress_data();
+    void shouldChooseVariantOnLeftPress();
+    void shouldChooseAgainOnPressOfSelectedOption();
+    void shouldKeepSelectionWhileHidden();
+    void shouldChooseOnEachPressOfDoubleClick();
+    void shouldIgnoreOtherMouseButtons_data();
+    void shouldIgnoreOtherMouseButtons();
+    void shouldOpenNothingFromKeyboard_data();
+    void shouldOpenNothingFromKeyboard();
+    void shouldFollowDesignedFocusOrder_data();
+    void shouldFollowDesignedFocusOrder();
+    void shouldIgnorePressesOnLabelsAndPicture_data();
+    void shouldIgnorePressesOnLabelsAndPicture();
+    void shouldFitFooterOnOneLineOfItsBox();
+    void shouldBuildInMenuPicture();
+    void shouldShowMenuPictureAtNaturalSize();
+    void shouldExitProgramOnClose();
+};
+
+void MainMenuWindowTest::shouldOpenAsDesignedWindow()
+{
+    Menu menu;
+    QVERIFY(menu.Show());
+    QCOMPARE(menu.window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(menu.window.windowTitle(), QStringLiteral("Корнявка"));
+    QCOMPARE(menu.window.size(), QSize(609, 463));
+    QCOMPARE(menu.window.font().family(), MenuFont(13.5).family());
+    QCOMPARE(menu.window.font().pointSizeF(), 13.5);
+    QCOMPARE(menu.window.palette(), QApplication::palette(&menu.window));
+    QVERIFY(!menu.window.layout());
+}
+
+void MainMenuWindowTest::shouldPlaceControlAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QSize>("windowSize");
+
+    struct Row {
+        const char* name;
+        QString text;
+        QRect box;
+        QFont font;
+        QString accessibleName;
+    };
+    const QString footer = QStringLiteral("Пиши без ошибок — у тебя всё получится!");
+    const std::vector<Row> rows {
+        { "Label2", QStringLiteral("Верослов"), TwipsRect(360, 480, 8655, 1335), MenuFont(24), QStringLiteral("Верослов") },
+        { "Label1", QStringLiteral("Выберите вариант"), TwipsRect(3000, 2280, 3615, 735), MenuFont(18, true),
+            QStringLiteral("Выберите вариант") },
+        { "Option1", QStringLiteral("1"), TwipsRect(3120, 3360, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 1") },
+        { "Option2", QStringLiteral("2"), TwipsRect(4320, 3360, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 2") },
+        { "Option3", QStringLiteral("3"), TwipsRect(5520, 3360, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 3") },
+        { "Option4", QStringLiteral("4"), TwipsRect(3120, 3960, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 4") },
+        { "Option5", QStringLiteral("5"), TwipsRect(4320, 3960, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 5") },
+        { "Option6", QStringLiteral("6"), TwipsRect(5520, 3960, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 6") },
+        { "Image1", QString(), TwipsRect(6960, 2760, 1965, 2070), MenuFont(13.5), QStringLiteral("Сова читает книгу") },
+        { "Label3", footer, TwipsRect(1800, 6360, 5655, 375), MenuFont(13.5), footer },
+    };
+    const std::vector<std::pair<const char*, QSize>> sizes { { "designed", DesignClientSize }, { "enlarged", QSize(1000, 760) },
+        { "shrunk", QSize(300, 200) } };
+    for (const auto& [sizeName, windowSize] : sizes) {
+        for (const Row& row : rows)
+            QTest::addRow("%s_%s", row.name, sizeName)
+                << QString::fromLatin1(row.name) << row.text << row.box << row.font << row.accessibleName << windowSize;
+    }
+}
+
+void MainMenuWindowTest::shouldPlaceControlAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, box);
+    QFETCH(QFont, font);
+    QFETCH(QString, accessibleName);
+    QFETCH(QSize, windowSize);
+
+    Menu menu;
+    QVERIFY(menu.Show());
+    menu.window.resize(windowSize);
+    QTRY_COMPARE(menu.window.size(), windowSize);
+
+    auto* control = menu.window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), box);
+    QVERIFY(control->isVisible());
+    QCOMPARE(control->font().family(), font.family());
+    QCOMPARE(control->font().pointSizeF(), font.pointSizeF());
+    QCOMPARE(control->font().underline(), font.underline());
+    QCOMPARE(control->font().weight(), QFont::Normal);
+    QVERIFY(!control->font().italic());
+    QVERIFY(!control->font().strikeOut());
+    QCOMPARE(control->accessibleName(), accessibleName);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        if (!text.isEmpty()) {
+            QVERIFY(label->wordWrap());
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, name == QLatin1String("Label2") ? Qt::AlignHCenter : Qt::AlignLeft);
+        }
+    } else {
+        auto* option = qobject_cast<QRadioButton*>(control);
+        QVERIFY(option);
+        QCOMPARE(option->text(), text);
+        QVERIFY(option->group());
+        QVERIFY(option->group()->exclusive());
+        QCOMPARE(option->group(), menu.Option(1)->group());
+    }
+}
+
+void MainMenuWindowTest::shouldStartWithNoneSelectedAndFocusOnOption2()
+{
+    Menu menu;
+    QVERIFY(menu.Show());
+    QCOMPARE(menu.Selected(), 0);
+    QCOMPARE(QApplication::focusWidget(), menu.Option(2));
+    QVERIFY(menu.chosen.empty());
+}
+
+void MainMenuWindowTest::shouldChooseVariantOnLeftPress_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    for (int number = 1; number <= VariantCount; ++number)
+        QTest::addRow("option%d_from_none", number) << 0 << number << Qt::KeyboardModifiers();
+    QTest::addRow("option4_from_option2") << 2 << 4 << Qt::KeyboardModifiers();
+    QTest::addRow("option1_from_option6") << 6 << 1 << Qt::KeyboardModifiers();
+    QTest::addRow("option3_with_shift") << 5 << 3 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addRow("option5_with_ctrl") << 1 << 5 << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::addRow("option6_with_alt") << 0 << 6 << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::addRow("option2_with_all_three") << 3 << 2 << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+void MainMenuWindowTest::shouldChooseVariantOnLeftPress()
+{
+    QFETCH(int, before);
+    QFETCH(int, number);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    Menu menu;
+    QVERIFY(menu.Show());
+    if (before != 0)
+        menu.Choose(before);
+
+    QTest::mousePress(menu.Option(number), Qt::LeftButton, modifiers);
+    QVERIFY(!menu.Option(number)->isDown());
+    QCOMPARE(menu.chosen, std::vector<VariantNumber> { number });
+    QCOMPARE(menu.selectedWhenChosen, std::vector<int> { before });
+    QCOMPARE(menu.Selected(), number);
+
+    // The release completes the click but neither chooses again nor changes the mark.
+    QTest::mouseRelease(menu.Option(number), Qt::LeftButton, modifiers);
+    QCOMPARE(menu.chosen.size(), std::size_t { 1 });
+    QCOMPARE(menu.Selected(), number);
+}
+
+void MainMenuWindowTest::shouldChooseAgainOnPressOfSelectedOption()
+{
+    Menu menu;
+    QVERIFY(menu.Show());
+    QTest::mouseClick(menu.Option(3), Qt::LeftButton);
+    QTest::mouseClick(menu.Option(3), Qt::LeftButton);
+    QCOMPARE(menu.chosen, (std::vector<VariantNumber> { 3, 3 }));
+    QCOMPARE(menu.selectedWhenChosen, (std::vector<int> { 0, 3 }));
+    QCOMPARE(menu.Selected(), 3);
+}
+
+void MainMenuWindowTest::shouldKeepSelectionWhileHidden()
+{
+    // The owner hides the menu inside the call, as the program does; the mark is set while hidden and stays.
+    std::vector<bool> visibleWhenChosen;
+    MainMenuWindow window(
+        [&](VariantNumber) {
+            visibleWhenChosen.push_back(window.isVisible());
+            window.hide();
+        },
+        [] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* option4 = window.findChild<QRadioButton*>(QStringLiteral("Option4"));
+    QTest::mousePress(option4, Qt::LeftButton);
+    QCOMPARE(visibleWhenChosen, std::vector<bool> { true });
+    QVERIFY(!window.isVisible());
+    QVERIFY(option4->isChecked());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(option4->isChecked());
+    const auto options = window.findChildren<QRadioButton*>();
+    QCOMPARE(std::count_if(options.begin(), options.end(), [](QRadioButton* option) { return option->isChecked(); }), 1);
+}
+
+void MainMenuWindowTest::shouldChooseOnEachPressOfDoubleClick()
+{
+    Menu menu;
+    QVERIFY(menu.Show());
+    // Through the window, so that Qt itself turns the second press into a double click.
+    QWindow* window = menu.window.windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::KeyboardModifiers(), menu.Option(5)->geometry().center());
+    QCOMPARE(menu.chosen, (std::vector<VariantNumber> { 5, 5 }));
+    QCOMPARE(menu.Selected(), 5);
+    QVERIFY(!menu.Option(5)->isDown());
+}
+
+void MainMenuWindowTest::shouldIgnoreOtherMouseButtons_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::addRow("right_on_option1_from_none") << 0 << 1 << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::addRow("right_on_option4_from_option2") << 2 << 4 << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::addRow("right_on_selected_option6") << 6 << 6 << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::addRow("middle_on_option3_from_none") << 0 << 3 << Qt::MiddleButton << Qt::KeyboardModifiers();
+    QTest::addRow("middle_on_option5_from_option1") << 1 << 5 << Qt::MiddleButton << Qt::KeyboardModifiers();
+    QTest::addRow("right_with_shift_on_option2") << 3 << 2 << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addRow("middle_with_ctrl_on_option6") << 4 << 6 << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void MainMenuWindowTest::shouldIgnoreOtherMouseButtons()
+{
+    QFETCH(int, before);
+    QFETCH(int, number);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    Menu menu;
+    QVERIFY(menu.Show());
+    if (before != 0)
+        menu.Choose(before);
+
+    QTest::mousePress(menu.Option(number), button, modifiers);
+    QTest::mouseRelease(menu.Option(number), button, modifiers);
+    QVERIFY(menu.chosen.empty());
+    QCOMPARE(menu.Selected(), before);
+    QVERIFY(menu.window.isVisible());
+}
+
+void MainMenuWindowTest::shouldOpenNothingFromKeyboard_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QList<int>>("keys");
+
+    const QList<int> arrows { Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right };
+    QTest::addRow("arrows_from_none") << 0 << arrows;
+    QTest::addRow("arrows_from_option2") << 2 << arrows;
+    QTest::addRow("space_from_none") << 0 << QList<int> { Qt::Key_Space };
+    QTest::addRow("arrow_then_space_from_option2") << 2 << QList<int> { Qt::Key_Right, Qt::Key_Space };
+    QTest::addRow("return_and_enter_from_option3") << 3 << QList<int> { Qt::Key_Return, Qt::Key_Enter };
+    QTest::addRow("tab_and_space_from_option5") << 5 << QList<int> { Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space };
+}
+
+void MainMenuWindowTest::shouldOpenNothingFromKeyboard()
+{
+    QFETCH(int, before);
+    QFETCH(QList<int>, keys);
+
+    Menu menu;
+    QVERIFY(menu.Show());
+    if (before != 0)
+        menu.Choose(before);
+
+    for (const int key : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, static_cast<Qt::Key>(key));
+    }
+    QVERIFY(menu.chosen.empty());
+    QVERIFY(menu.Selected() >= 0);
+    QVERIFY(menu.window.isVisible());
+}
+
+void MainMenuWindowTest::shouldFollowDesignedFocusOrder_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QList<int>>("order");
+
+    QTest::addRow("tab_from_start") << Qt::KeyboardModifiers() << 0 << QList<int> { 3, 4, 5, 1, 6, 2, 3 };
+    QTest::addRow("shift_tab_from_start") << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0 << QList<int> { 6, 1, 5, 4, 3, 2, 6 };
+    QTest::addRow("tab_with_option4_selected") << Qt::KeyboardModifiers() << 4 << QList<int> { 5, 1, 6, 2, 3, 4, 5 };
+    QTest::addRow("shift_tab_with_option1_selected") << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << QList<int> { 5, 4, 3, 2, 6, 1, 5 };
+}
+
+void MainMenuWindowTest::shouldFollowDesignedFocusOrder()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, before);
+    QFETCH(QList<int>, order);
+
+    Menu menu;
+    QVERIFY(menu.Show());
+    if (before != 0) {
+        menu.Choose(before);
+        QCOMPARE(QApplication::focusWidget(), menu.Option(before));
+    }
+    for (const int number : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        QCOMPARE(QApplication::focusWidget(), menu.Option(number));
+    }
+    QVERIFY(menu.chosen.empty());
+}
+
+void MainMenuWindowTest::shouldIgnorePressesOnLabelsAndPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("before");
+
+    for (const char* name : { "Label1", "Label2", "Label3", "Image1" }) {
+        QTest::addRow("left_on_%s", name) << QString::fromLatin1(name) << Qt::LeftButton << 0;
+        QTest::addRow("right_on_%s_with_option3", name) << QString::fromLatin1(name) << Qt::RightButton << 3;
+    }
+    QTest::addRow("left_on_Image1_with_option6") << QStringLiteral("Image1") << Qt::LeftButton << 6;
+}
+
+void MainMenuWindowTest::shouldIgnorePressesOnLabelsAndPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, before);
+
+    Menu menu;
+    QVERIFY(menu.Show());
+    if (before != 0)
+        menu.Choose(before);
+    QWidget* focus = QApplication::focusWidget();
+
+    auto* control = menu.window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QTest::mouseClick(control, button);
+    QTest::mouseDClick(control, button);
+    QVERIFY(menu.chosen.empty());
+    QCOMPARE(menu.Selected(), before);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QVERIFY(menu.window.isVisible());
+}
+
+void MainMenuWindowTest::shouldFitFooterOnOneLineOfItsBox()
+{
+    Menu menu;
+    auto* footer = menu.window.findChild<QLabel*>(QStringLiteral("Label3"));
+    QVERIFY(footer);
+    const QString text = footer->text();
+    QVERIFY(!text.trimmed().isEmpty());
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    const QFontMetrics metrics(footer->font());
+    QVERIFY2(metrics.horizontalAdvance(text) <= footer->width(),
+        qPrintable(QStringLiteral("%1 px in a %2 px box").arg(metrics.horizontalAdvance(text)).arg(footer->width())));
+    QVERIFY(metrics.height() <= footer->height());
+    // Word wrap would still give one line.
+    QCOMPARE(footer->heightForWidth(footer->width()), footer->heightForWidth(10000));
+}
+
+void MainMenuWindowTest::shouldBuildInMenuPicture()
+{
+    QFile file(QStringLiteral(":/assets/menu_picture.bmp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size(), 54702);
+
+    const auto u16 = [&](int at) { return static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8; };
+    const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(u32(2), 54702); // file size
+    QCOMPARE(u32(10), 54); // pixels follow the two headers
+    QCOMPARE(u32(18), 131); // width
+    QCOMPARE(u32(22), 138); // height, bottom-up
+    QCOMPARE(u16(28), 24); // bits per pixel
+    QCOMPARE(u32(30), 0); // no compression
+
+    const QImage picture(QStringLiteral(":/assets/menu_picture.bmp"));
+    QCOMPARE(picture.size(), QSize(131, 138));
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(130, 137), QColor(Qt::white));
+    QVERIFY(picture.pixelColor(65, 69) != QColor(Qt::white));
+}
+
+void MainMenuWindowTest::shouldShowMenuPictureAtNaturalSize()
+{
+    Menu menu;
+    QVERIFY(menu.Show());
+    auto* image = menu.window.findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(image);
+    QVERIFY(!image->hasScaledContents());
+    QCOMPARE(image->pixmap().size(), QSize(131, 138));
+    QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        QImage(QStringLiteral(":/assets/menu_picture.bmp")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32),
+        QImage(QStringLiteral(":/assets/menu_picture.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+void MainMenuWindowTest::shouldExitProgramOnClose()
+{
+    Menu menu;
+    QVERIFY(menu.Show());
+    QVERIFY(!menu.window.close());
+    QCOMPARE(menu.exits, 1);
+    QVERIFY(menu.window.isVisible());
+    QVERIFY(menu.chosen.empty());
+}
+
+QTEST_MAIN(MainMenuWindowTest)
+#include "main_menu_window_test.moc"

@@ -1,0 +1,707 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "design.h"
+#include "variant_window.h"
+#include "word_bank.h"
+
+#include "../support/scripted_random.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The design, written out once more by hand: places in twips, faces, sizes and texts.
+struct ExpectedControl {
+    QString Name;
+    QRect Twips;
+    DesignFace Face;
+    qreal Points;
+    QString Text; // Label1's text is the prompt on show, checked apart
+    bool VisibleAtStart;
+};
+
+struct ExpectedVariant {
+    QPoint Label1, Command6, Command2, Command1, Command5;
+    qreal Label6Points;
+    QStringList TabOrder;
+};
+
+const QStringList TabOrderA { "Command3", "Command2", "Command1", "Command4", "Command5", "Command6" };
+const QStringList TabOrderB { "Command4", "Command3", "Command1", "Command2", "Command6", "Command5" };
+
+const std::map<VariantNumber, ExpectedVariant> ExpectedVariants {
+    { 1, { { 240, 1680 }, { 6000, 120 }, { 7680, 735 }, { 7680, 2160 }, { 6000, 3240 }, 24, TabOrderA } },
+    { 2, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3120 }, 18, TabOrderB } },
+    { 3, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
+    { 4, { { 240, 1800 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
+    { 5, { { 120, 1560 }, { 5880, 120 }, { 7560, 720 }, { 7560, 2145 }, { 5880, 3000 }, 24, TabOrderB } },
+    { 6, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
+};
+
+std::vector<ExpectedControl> ExpectedControls(VariantNumber variant)
+{
+    const ExpectedVariant& v = ExpectedVariants.at(variant);
+    const auto at = [](QPoint place, int width, int height) { return QRect(place, QSize(width, height)); };
+    return {
+        { "Label1", at(v.Label1, 7215, 1095), DesignFace::Arial, 36, {}, true },
+        { "Command6", at(v.Command6, 1455, 1215), DesignFace::MsSansSerif, 33, "Я", true },
+        { "Command2", at(v.Command2, 1335, 1080), DesignFace::MsSansSerif, 48, "е", true },
+        { "Command1", at(v.Command1, 1335, 1080), DesignFace::MsSansSerif, 48, "и", true },
+        { "Command5", at(v.Command5, 1575, 1095), DesignFace::MsSansSerif, 48, "а", true },
+        { "Label2", { 120, 5160, 4815, 615 }, DesignFace::MsSansSerif, 24, "Правильных ответов - ", false },
+        { "Label5", { 4920, 5160, 975, 615 }, DesignFace::MsSansSerif, 24, "", false },
+        { "Label6", { 6120, 5160, 2895, 615 }, DesignFace::MsSansSerif, v.Label6Points, "", false },
+        { "Label4", { 120, 6000, 1815, 615 }, DesignFace::MsSansSerif, 24, "Время -", true },
+        { "Label3", { 1920, 6000, 2175, 615 }, DesignFace::MsSansSerif, 24, "0", true },
+        { "Command4", { 4440, 6000, 2415, 735 }, DesignFace::MsSansSerif, 24, "Повторить", true },
+        { "Command3", { 7080, 6000, 1815, 735 }, DesignFace::MsSansSerif, 24, "Выход", true },
+    };
+}
+
+QRect PixelsOf(QRect twips)
+{
+    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+// The installed faces that may stand for each design face; anything else would be a fallback the program never meant.
+QStringList AcceptedFamilies(DesignFace face)
+{
+    return face == DesignFace::Arial ? QStringList { "Arial", "Liberation Sans" } : QStringList { "MS Sans Serif", "PT Sans" };
+}
+
+const std::map<std::string, QString> ButtonOfLetter {
+    { "и", "Command1" },
+    { "е", "Command2" },
+    { "а", "Command5" },
+    { "Я", "Command6" },
+};
+
+// One window with the calls its owner would get.
+struct Harness {
+    explicit Harness(VariantNumber variant)
+        : window(
+            variant, random,
+            [this](VariantNumber n) {
+                ++returns;
+                returnedVariant = n;
+            },
+            [this] { ++exits; })
+    {
+    }
+
+    template <class T = QWidget> T* Find(const QString& name) { return window.findChild<T*>(name); }
+
+    QLabel* Label(const QString& name) { return Find<QLabel>(name); }
+    QPushButton* Button(const QString& name) { return Find<QPushButton>(name); }
+    QTimer* Timer1() { return window.findChild<QTimer*>("Timer1"); }
+
+    bool Show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Presses the button of the right letter, or of a wrong one, with the mouse.
+    void Answer(bool right)
+    {
+        const std::string& letter = window.GetQuiz().CurrentAnswer();
+        const std::string chosen = right ? letter : (letter == "и" ? "е" : "и");
+        QTest::mouseClick(Button(ButtonOfLetter.at(chosen)), Qt::LeftButton);
+    }
+
+    // Answers `count` items: the first `right` of them right, the rest wrong.
+    void AnswerItems(int count, int right)
+    {
+        for (int k = 0; k < count; ++k)
+            Answer(k < right);
+    }
+
+    QColor PixelAt(QPoint logical)
+    {
+        const QImage image = window.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
+    }
+
+    ScriptedRandom random { 5 };
+    int returns = 0;
+    VariantNumber returnedVariant = 0;
+    int exits = 0;
+    VariantWindow window;
+};
+
+QPoint SquareCentre(int k)
+{
+    return TwipsRect(840 + 360 * k, 4560, 375, 375).center();
+}
+
+QString SquareName(int k)
+{
+    return QStringLiteral("Shape1_%1").arg(k);
+}
+
+} // namespace
+
+class VariantWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldPlaceEveryControlAsDesigned_data();
+    void shouldPlaceEveryControlAsDesigned();
+    void shouldKeepEveryPlaceWhenResized_data();
+    void shouldKeepEveryPlaceWhenResized();
+    void shouldShowTwentyWhiteSquaresAsOneStrip_data();
+    void shouldShowTwentyWhiteSquaresAsOneStrip();
+    void shouldFitEveryTextInItsBox_data();
+    void shouldFitEveryTextInItsBox();
+    void shouldRunClockFromCreation();
+    void shouldShowPromptOnShowAndNextAfterAnswer();
+    void shouldEndRunWithCountAndGrade_data();
+    void shouldEndRunWithCountAndGrade();
+    void shouldResetAtLeftPressMidRun();
+    void shouldIgnoreOtherWaysOntoReset_data();
+    void shouldIgnoreOtherWaysOntoReset();
+    void shouldOpenWithFocusOnFirstOfTabOrder_data();
+    void shouldOpenWithFocusOnFirstOfTabOrder();
+    void shouldActOnSpaceOnlyWhereFocusOpens_data();
+    void shouldActOnSpaceOnlyWhereFocusOpens();
+    void shouldChangeNothingVisibleOnAnswersAfterRun();
+    void shouldKeepLastPromptCountAndGradeAcrossReset();
+    void shouldCountSecondsOnTimer1Ticks();
+    void shouldExitOnCloseRequest();
+    void shouldNameSquaresAndPromptForAssistiveTechnology();
+    void shouldNameCountAndGradeWhenRunEnds();
+};
+
+void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
+{
+    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+        for (const ExpectedControl& control : ExpectedControls(variant)) {
+            QTest::addRow("Form%d/%s", variant + 1, qPrintable(control.Name))
+                << variant << control.Name << control.Twips << static_cast<int>(control.Face) << control.Points << control.Text
+                << control.VisibleAtStart;
+        }
+    }
+}
+
+void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
+{
+    QFETCH(VariantNumber, variant);
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(int, face);
+    QFETCH(qreal, points);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+
+    Harness harness(variant);
+    QVERIFY(harness.Show());
+    QCOMPARE(harness.window.objectName(), QStringLiteral("Form%1").arg(variant + 1));
+    QCOMPARE(harness.window.windowTitle(), QStringLiteral("Вариант %1").arg(variant));
+    QCOMPARE(harness.window.size(), QSize(609, 463));
+
+    QWidget* control = harness.Find(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), PixelsOf(twips));
+    QCOMPARE(control->isVisible(), visible);
+
+    const QFont font = control->font();
+    const QFontInfo resolved(font);
+    QVERIFY2(AcceptedFamilies(static_cast<DesignFace>(face)).contains(resolved.family()), qPrintable(resolved.family()));
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(resolved.weight(), static_cast<int>(QFont::Normal));
+    QCOMPARE(resolved.italic(), false);
+    QCOMPARE(font.underline(), false);
+    QCOMPARE(font.strikeOut(), false);
+
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), name == "Label1" ? QString::fromStdString(harness.window.GetQuiz().PromptText()) : text);
+        const Qt::Alignment horizontal = name == "Label1" ? Qt::AlignHCenter : Qt::AlignLeft;
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal);
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(label->backgroundRole()), harness.window.palette().color(QPalette::Window));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else {
+        auto* button = qobject_cast<QPushButton*>(control);
+        QVERIFY(button);
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->autoDefault());
+        QVERIFY(!button->isDefault());
+        QCOMPARE(button->accessibleName(), text);
+    }
+}
+
+void VariantWindowTest::shouldKeepEveryPlaceWhenResized_data()
+{
+    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<bool>("maximise");
+    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+        QTest::addRow("Form%d/resized", variant + 1) << variant << false;
+        QTest::addRow("Form%d/maximised", variant + 1) << variant << true;
+    }
+}
+
+void VariantWindowTest::shouldKeepEveryPlaceWhenResized()
+{
+    QFETCH(VariantNumber, variant);
+    QFETCH(bool, maximise);
+
+    Harness harness(variant);
+    QVERIFY(harness.Show());
+    if (maximise)
+        harness.window.showMaximized();
+    else
+        harness.window.resize(900, 700);
+    QTRY_VERIFY(harness.window.size() != QSize(609, 463));
+    QApplication::processEvents();
+
+    for (const ExpectedControl& control : ExpectedControls(variant)) {
+        QWidget* widget = harness.Find(control.Name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), PixelsOf(control.Twips));
+        QCOMPARE(widget->font().pointSizeF(), control.Points);
+    }
+    for (int k = 0; k < QuestionCount; ++k)
+        QCOMPARE(harness.Find(SquareName(k))->geometry(), TwipsRect(840 + 360 * k, 4560, 375, 375));
+}
+
+void VariantWindowTest::shouldShowTwentyWhiteSquaresAsOneStrip_data()
+{
+    QTest::addColumn<VariantNumber>("variant");
+    for (VariantNumber variant = 1; variant <= VariantCount; ++variant)
+        QTest::addRow("Form%d", variant + 1) << variant;
+}
+
+void VariantWindowTest::shouldShowTwentyWhiteSquaresAsOneStrip()
+{
+    QFETCH(VariantNumber, variant);
+    Harness harness(variant);
+    QVERIFY(harness.Show());
+
+    // The conversion itself, once in plain pixels: the strip starts at 56, 304 and steps by 24.
+    QCOMPARE(harness.Find(SquareName(0))->geometry(), QRect(56, 304, 25, 25));
+    QCOMPARE(harness.Find(SquareName(19))->geometry(), QRect(56 + 19 * 24, 304, 25, 25));
+
+    const QImage image = harness.window.grab().toImage();
+    const QColor border = harness.window.palette().color(QPalette::WindowText);
+    const int middle = 304 + 12;
+    for (int k = 0; k < QuestionCount; ++k) {
+        QWidget* square = harness.Find(SquareName(k));
+        QVERIFY(square);
+        QCOMPARE(square->geometry(), TwipsRect(840 + 360 * k, 4560, 375, 375));
+        const int left = square->x();
+        QCOMPARE(image.pixelColor(left + 12, middle), QColor(Qt::white));
+        // One shared border line between neighbours: border, then fill right after it.
+        QCOMPARE(image.pixelColor(left, middle), border);
+        QCOMPARE(image.pixelColor(left + 1, middle), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(left + 12, 304), border);
+        QCOMPARE(image.pixelColor(left + 12, 304 + 24), border);
+    }
+    QCOMPARE(image.pixelColor(56 + 19 * 24 + 24, middle), border);
+    QCOMPARE(image.pixelColor(56 + 19 * 24 + 25, middle), harness.window.palette().color(QPalette::Window));
+}
+
+void VariantWindowTest::shouldFitEveryTextInItsBox_data()
+{
+    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+
+    QStringList prompts;
+    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+        for (const WordItem& item : GetWordBank(variant))
+            prompts.append(QString::fromUtf8(item.Prompt.data(), static_cast<qsizetype>(item.Prompt.size())));
+    }
+    const QStringList grades { "Учи правила!", "Оценка 3", "Оценка 4", "Оценка 5" };
+    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+        const auto row = [&](const char* name, const QStringList& texts) {
+            QTest::addRow("Form%d/%s", variant + 1, name) << variant << QString::fromLatin1(name) << texts;
+        };
+        row("Label1", prompts);
+        row("Label2", { "Правильных ответов - " });
+        row("Label5", { "20" });
+        row("Label6", grades);
+        row("Label4", { "Время -" });
+        row("Label3", { "99999" });
+        row("Command1", { "и" });
+        row("Command2", { "е" });
+        row("Command5", { "а" });
+        row("Command6", { "Я" });
+        row("Command4", { "Повторить" });
+        row("Command3", { "Выход" });
+    }
+}
+
+void VariantWindowTest::shouldFitEveryTextInItsBox()
+{
+    QFETCH(VariantNumber, variant);
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+
+    Harness harness(variant);
+    QWidget* control = harness.Find(name);
+    QVERIFY(control);
+    QRect box = control->rect();
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        // A button's caption has to fit inside the frame the style draws.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    const QFontMetrics metrics(control->font());
+    for (const QString& text : texts) {
+        const int width = metrics.horizontalAdvance(text);
+        QVERIFY2(width <= box.width(),
+            qPrintable(QStringLiteral("\"%1\" is %2 px wide in %3, its box %4")
+                           .arg(text)
+                           .arg(width)
+                           .arg(QFontInfo(control->font()).family())
+                           .arg(box.width())));
+        const int ink = metrics.tightBoundingRect(text).height();
+        QVERIFY2(ink <= box.height(), qPrintable(QStringLiteral("\"%1\" is %2 px high, its box %3").arg(text).arg(ink).arg(box.height())));
+    }
+}
+
+void VariantWindowTest::shouldRunClockFromCreation()
+{
+    Harness harness(3);
+    QTimer* timer = harness.Timer1();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QVERIFY(!timer->isSingleShot());
+    harness.window.StartClock();
+    QVERIFY(timer->isActive());
+    QVERIFY(harness.window.GetQuiz().ClockRunning());
+}
+
+void VariantWindowTest::shouldShowPromptOnShowAndNextAfterAnswer()
+{
+    Harness harness(4);
+    const Quiz& quiz = harness.window.GetQuiz();
+    // The load step has run before the first show: the first item is on show already.
+    QCOMPARE(quiz.ShownCount(), 1);
+    QLabel* label1 = harness.Label("Label1");
+    QCOMPARE(label1->text(), QString::fromStdString(quiz.PromptText()));
+    QVERIFY(!label1->text().isEmpty());
+    QVERIFY(harness.Show());
+    QVERIFY(label1->isVisible());
+
+    const QString first = label1->text();
+    harness.Answer(true);
+    QCOMPARE(label1->text(), QString::fromStdString(quiz.PromptText()));
+    QVERIFY(label1->text() != first);
+    QCOMPARE(harness.PixelAt(SquareCentre(0)), QColor(0, 255, 0));
+    harness.Answer(false);
+    QCOMPARE(harness.PixelAt(SquareCentre(1)), QColor(255, 0, 0));
+    QCOMPARE(harness.PixelAt(SquareCentre(2)), QColor(255, 255, 255));
+    QVERIFY(!harness.Label("Label5")->isVisible());
+    QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("1"));
+}
+
+void VariantWindowTest::shouldEndRunWithCountAndGrade_data()
+{
+    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("grade");
+    QTest::addRow("all_right") << 1 << 20 << "Оценка 5";
+    QTest::addRow("nineteen_right") << 2 << 19 << "Оценка 4";
+    QTest::addRow("eighteen_right") << 5 << 18 << "Оценка 3";
+    QTest::addRow("seventeen_right") << 6 << 17 << "Учи правила!";
+    QTest::addRow("all_wrong") << 3 << 0 << "Учи правила!";
+}
+
+void VariantWindowTest::shouldEndRunWithCountAndGrade()
+{
+    QFETCH(VariantNumber, variant);
+    QFETCH(int, right);
+    QFETCH(QString, grade);
+
+    Harness harness(variant);
+    QVERIFY(harness.Show());
+    harness.window.StartClock();
+    harness.AnswerItems(QuestionCount - 1, right);
+    QVERIFY(harness.Label("Label1")->isVisible());
+    QVERIFY(!harness.Label("Label6")->isVisible());
+    harness.Answer(right == QuestionCount);
+
+    QVERIFY(!harness.Label("Label1")->isVisible());
+    QVERIFY(harness.Label("Label2")->isVisible());
+    QCOMPARE(harness.Label("Label2")->text(), QStringLiteral("Правильных ответов - "));
+    QVERIFY(harness.Label("Label5")->isVisible());
+    QCOMPARE(harness.Label("Label5")->text(), QString::number(right));
+    QVERIFY(harness.Label("Label6")->isVisible());
+    QCOMPARE(harness.Label("Label6")->text(), grade);
+    QVERIFY(!harness.Timer1()->isActive());
+    QCOMPARE(harness.returns, 0);
+
+    const QImage image = harness.window.grab().toImage();
+    for (int k = 0; k < QuestionCount; ++k) {
+        const QColor expected = k < right ? QColor(0, 255, 0) : QColor(255, 0, 0);
+        QCOMPARE(image.pixelColor(SquareCentre(k)), expected);
+    }
+}
+
+void VariantWindowTest::shouldResetAtLeftPressMidRun()
+{
+    Harness harness(4);
+    QVERIFY(harness.Show());
+    harness.window.StartClock();
+    harness.AnswerItems(7, 4);
+    const QString prompt = harness.Label("Label1")->text();
+    QCOMPARE(harness.PixelAt(SquareCentre(6)), QColor(255, 0, 0));
+
+    QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
+
+    // All of it at the press, before any release.
+    QCOMPARE(harness.returns, 1);
+    QCOMPARE(harness.returnedVariant, 4);
+    const QImage image = harness.window.grab().toImage();
+    for (int k = 0; k < QuestionCount; ++k)
+        QCOMPARE(image.pixelColor(SquareCentre(k)), QColor(255, 255, 255));
+    QCOMPARE(harness.Label("Label3")->text(), QStringLiteral("0"));
+    QVERIFY(!harness.Timer1()->isActive());
+    QCOMPARE(harness.Label("Label1")->text(), prompt);
+    QVERIFY(harness.Label("Label1")->isVisible());
+    QVERIFY(!harness.Label("Label2")->isVisible());
+    QVERIFY(!harness.Label("Label5")->isVisible());
+    QVERIFY(!harness.Label("Label6")->isVisible());
+    QVERIFY(!harness.Button("Command4")->isDown());
+
+    QTest::mouseRelease(harness.Button("Command4"), Qt::LeftButton);
+    QCOMPARE(harness.returns, 1);
+}
+
+void VariantWindowTest::shouldIgnoreOtherWaysOntoReset_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addRow("right_button") << "right";
+    QTest::addRow("middle_button") << "middle";
+    QTest::addRow("space_key") << "space";
+    QTest::addRow("return_key") << "return";
+    QTest::addRow("escape_key") << "escape";
+}
+
+void VariantWindowTest::shouldIgnoreOtherWaysOntoReset()
+{
+    QFETCH(QString, way);
+
+    // Variant 2 opens with the focus on "Повторить", so the keys reach it.
+    Harness harness(2);
+    QVERIFY(harness.Show());
+    QVERIFY(QTest::qWaitForWindowActive(&harness.window));
+    harness.window.StartClock();
+    harness.AnswerItems(3, 2);
+    QPushButton* command4 = harness.Button("Command4");
+    command4->setFocus();
+    QCOMPARE(QApplication::focusWidget(), command4);
+    const QImage before = harness.window.grab().toImage();
+    const int answered = harness.window.GetQuiz().AnsweredCount();
+
+    if (way == "right")
+        QTest::mouseClick(command4, Qt::RightButton);
+    else if (way == "middle")
+        QTest::mouseClick(command4, Qt::MiddleButton);
+    else if (way == "space")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    else if (way == "return")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    QCOMPARE(harness.returns, 0);
+    QCOMPARE(harness.exits, 0);
+    QCOMPARE(harness.window.GetQuiz().AnsweredCount(), answered);
+    QVERIFY(harness.Timer1()->isActive());
+    QVERIFY(harness.window.isVisible());
+    QCOMPARE(harness.window.grab().toImage(), before);
+}
+
+void VariantWindowTest::shouldOpenWithFocusOnFirstOfTabOrder_data()
+{
+    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<QStringList>("order");
+    for (VariantNumber variant = 1; variant <= VariantCount; ++variant)
+        QTest::addRow("Form%d", variant + 1) << variant << ExpectedVariants.at(variant).TabOrder;
+}
+
+void VariantWindowTest::shouldOpenWithFocusOnFirstOfTabOrder()
+{
+    QFETCH(VariantNumber, variant);
+    QFETCH(QStringList, order);
+
+    Harness harness(variant);
+    QVERIFY(harness.Show());
+    QVERIFY(QTest::qWaitForWindowActive(&harness.window));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+
+    // Tab walks the buttons in the design's order and comes back to the first; labels and squares take no focus.
+    QStringList walked;
+    for (int step = 0; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, order.mid(1) + order.mid(0, 1));
+}
+
+void VariantWindowTest::shouldActOnSpaceOnlyWhereFocusOpens_data()
+{
+    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<int>("exits");
+    QTest::addRow("Form2_exits") << 1 << 1;
+    QTest::addRow("Form3_does_nothing") << 2 << 0;
+}
+
+void VariantWindowTest::shouldActOnSpaceOnlyWhereFocusOpens()
+{
+    QFETCH(VariantNumber, variant);
+    QFETCH(int, exits);
+
+    Harness harness(variant);
+    QVERIFY(harness.Show());
+    QVERIFY(QTest::qWaitForWindowActive(&harness.window));
+    const QImage before = harness.window.grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    QCOMPARE(harness.exits, exits);
+    QCOMPARE(harness.returns, 0);
+    QCOMPARE(harness.window.GetQuiz().AnsweredCount(), 0);
+    QVERIFY(harness.Timer1()->isActive());
+    if (exits == 0)
+        QCOMPARE(harness.window.grab().toImage(), before);
+}
+
+void VariantWindowTest::shouldChangeNothingVisibleOnAnswersAfterRun()
+{
+    Harness harness(3);
+    QVERIFY(harness.Show());
+    harness.AnswerItems(QuestionCount, 12);
+    QCOMPARE(harness.Label("Label6")->text(), QStringLiteral("Учи правила!"));
+
+    for (const QString& name : QStringList { "Command1", "Command2", "Command5", "Command6" }) {
+        QPushButton* button = harness.Button(name);
+        // The first press moves the focus onto the button; the second must then change nothing at all.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("12"));
+        const QImage before = harness.window.grab().toImage();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(harness.window.grab().toImage(), before);
+    }
+    QCOMPARE(harness.window.GetQuiz().AnsweredCount(), QuestionCount);
+    QCOMPARE(harness.returns, 0);
+}
+
+void VariantWindowTest::shouldKeepLastPromptCountAndGradeAcrossReset()
+{
+    Harness harness(6);
+    QVERIFY(harness.Show());
+    harness.AnswerItems(QuestionCount, 19);
+    const Quiz& quiz = harness.window.GetQuiz();
+    const QString drawnLast = QString::fromStdString(quiz.PromptText());
+    QCOMPARE(harness.Label("Label1")->text(), drawnLast);
+
+    QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
+    QTest::mouseRelease(harness.Button("Command4"), Qt::LeftButton);
+    QCOMPARE(harness.returns, 1);
+    QVERIFY(harness.Label("Label1")->isVisible());
+    QCOMPARE(harness.Label("Label1")->text(), drawnLast);
+    QVERIFY(!harness.Label("Label5")->isVisible());
+    QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("19"));
+    QVERIFY(!harness.Label("Label6")->isVisible());
+    QCOMPARE(harness.Label("Label6")->text(), QStringLiteral("Оценка 4"));
+
+    // Chosen again: the clock runs, and the next answer is graded against the prompt left on show.
+    harness.window.StartClock();
+    QVERIFY(harness.Timer1()->isActive());
+    QTest::mouseClick(harness.Button(ButtonOfLetter.at(quiz.CurrentAnswer())), Qt::LeftButton);
+    QCOMPARE(harness.PixelAt(SquareCentre(0)), QColor(0, 255, 0));
+    QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("1"));
+    QVERIFY(!harness.Label("Label5")->isVisible());
+}
+
+void VariantWindowTest::shouldCountSecondsOnTimer1Ticks()
+{
+    Harness harness(5);
+    QVERIFY(harness.Show());
+    harness.window.StartClock();
+    QLabel* label3 = harness.Label("Label3");
+    QCOMPARE(label3->text(), QStringLiteral("0"));
+    QSignalSpy ticks(harness.Timer1(), &QTimer::timeout);
+
+    // The one wait for a real tick of the clock.
+    QTRY_COMPARE_WITH_TIMEOUT(label3->text(), QStringLiteral("1"), 3000);
+    QCOMPARE(ticks.count(), 1);
+
+    harness.AnswerItems(QuestionCount, 20);
+    QVERIFY(!harness.Timer1()->isActive());
+    const QString final = label3->text();
+    QCOMPARE(final, QString::number(harness.window.GetQuiz().ElapsedSeconds()));
+
+    QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
+    QCOMPARE(label3->text(), QStringLiteral("0"));
+    QVERIFY(!harness.Timer1()->isActive());
+}
+
+void VariantWindowTest::shouldExitOnCloseRequest()
+{
+    Harness harness(2);
+    QVERIFY(harness.Show());
+    QVERIFY(!harness.window.close());
+    QCOMPARE(harness.exits, 1);
+    QVERIFY(harness.window.isVisible());
+}
+
+void VariantWindowTest::shouldNameSquaresAndPromptForAssistiveTechnology()
+{
+    Harness harness(1);
+    QVERIFY(harness.Show());
+    QCOMPARE(harness.Find(SquareName(2))->accessibleName(), QStringLiteral("Ответ 3 из 20: нет ответа"));
+    harness.Answer(true);
+    harness.Answer(false);
+    QCOMPARE(harness.Find(SquareName(0))->accessibleName(), QStringLiteral("Ответ 1 из 20: верно"));
+    QCOMPARE(harness.Find(SquareName(1))->accessibleName(), QStringLiteral("Ответ 2 из 20: неверно"));
+    QCOMPARE(harness.Find(SquareName(2))->accessibleName(), QStringLiteral("Ответ 3 из 20: нет ответа"));
+    QCOMPARE(harness.Label("Label1")->accessibleName(), harness.Label("Label1")->text());
+    QCOMPARE(harness.Button("Command6")->accessibleName(), QStringLiteral("Я"));
+    QCOMPARE(harness.Button("Command4")->accessibleName(), QStringLiteral("Повторить"));
+
+    QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
+    QCOMPARE(harness.Find(SquareName(0))->accessibleName(), QStringLiteral("Ответ 1 из 20: нет ответа"));
+}
+
+void VariantWindowTest::shouldNameCountAndGradeWhenRunEnds()
+{
+    Harness harness(2);
+    QVERIFY(harness.Show());
+    harness.AnswerItems(QuestionCount, 19);
+    QCOMPARE(harness.Label("Label5")->accessibleName(), QStringLiteral("19"));
+    QCOMPARE(harness.Label("Label6")->accessibleName(), QStringLiteral("Оценка 4"));
+    QCOMPARE(harness.Label("Label2")->accessibleName(), QStringLiteral("Правильных ответов - "));
+}
+
+QTEST_MAIN(VariantWindowTest)
+#include "variant_window_test.moc"

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "main_menu_window.h"
+
+#include "design.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct LabelDesign {
+    const char* ObjectName;
+    QString Text;
+    QRect Box;
+    QFont Font;
+    Qt::Alignment Alignment;
+};
+
+struct OptionDesign {
+    VariantNumber Variant;
+    QRect Box;
+};
+
+// Twips as designed: two rows of three, columns 1200 apart, rows 600 apart.
+constexpr std::array<OptionDesign, VariantCount> OptionDesigns { {
+    { 1, TwipsRect(3120, 3360, 615, 375) },
+    { 2, TwipsRect(4320, 3360, 615, 375) },
+    { 3, TwipsRect(5520, 3360, 615, 375) },
+    { 4, TwipsRect(3120, 3960, 615, 375) },
+    { 5, TwipsRect(4320, 3960, 615, 375) },
+    { 6, TwipsRect(5520, 3960, 615, 375) },
+} };
+
+constexpr QRect PictureBox = TwipsRect(6960, 2760, 1965, 2070);
+
+// Tab goes through the options in this order, not by number.
+constexpr std::array<VariantNumber, VariantCount> FocusOrder { 2, 3, 4, 5, 1, 6 };
+
+QFont WindowFont()
+{
+    return DesignFont(DesignFace::MsSansSerif, 13.5);
+}
+
+std::array<LabelDesign, 3> LabelDesigns()
+{
+    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    return { {
+        { "Label2", QStringLiteral("Верослов"), TwipsRect(360, 480, 8655, 1335), DesignFont(DesignFace::MsSansSerif, 24), Qt::AlignCenter },
+        { "Label1", QStringLiteral("Выберите вариант"), TwipsRect(3000, 2280, 3615, 735), DesignFont(DesignFace::MsSansSerif, 18, true),
+            left },
+        { "Label3", QStringLiteral("Пиши без ошибок — у тебя всё получится!"), TwipsRect(1800, 6360, 5655, 375), WindowFont(), left },
+    } };
+}
+
+} // namespace
+
+MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen, std::function<void()> exitProgram, QWidget* parent)
+    : QWidget(parent)
+    , variantChosen(std::move(variantChosen))
+    , exitProgram(std::move(exitProgram))
+    , optionGroup(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Корнявка"));
+    setFont(WindowFont());
+    resize(DesignClientSize);
+
+    for (const LabelDesign& design : LabelDesigns()) {
+        QLabel* label = PlaceLabel(this, design.ObjectName, design.Text, design.Box, design.Font, design.Alignment);
+        label->setWordWrap(true);
+        label->setAccessibleName(design.Text);
+    }
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(PictureBox);
+    picture->setFrameShape(QFrame::NoFrame);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(QStringLiteral(":/assets/menu_picture.bmp")));
+    picture->setAccessibleName(QStringLiteral("Сова читает книгу"));
+
+    optionGroup->setExclusive(true);
+    for (const OptionDesign& design : OptionDesigns) {
+        const QString number = QString::number(design.Variant);
+        auto* option = new QRadioButton(number, this);
+        option->setObjectName(QStringLiteral("Option") + number);
+        option->setGeometry(design.Box);
+        option->setAccessibleName(QStringLiteral("Вариант ") + number);
+        option->installEventFilter(this);
+        optionGroup->addButton(option, design.Variant);
+        options[design.Variant - 1] = option;
+    }
+    for (std::size_t k = 1; k < FocusOrder.size(); ++k)
+        setTabOrder(options[FocusOrder[k - 1] - 1], options[FocusOrder[k] - 1]);
+    options[FocusOrder.front() - 1]->setFocus(Qt::OtherFocusReason);
+
+    Load();
+}
+
+void MainMenuWindow::Load()
+{
+    // An exclusive group refuses to leave its checked button unchecked.
+    optionGroup->setExclusive(false);
+    for (const VariantNumber variant : { 2, 3, 4, 5 })
+        options[variant - 1]->setChecked(false);
+    optionGroup->setExclusive(true);
+}
+
+void MainMenuWindow::OptionMouseDown(VariantNumber variant)
+{
+    if (variantChosen)
+        variantChosen(variant);
+    options[variant - 1]->setChecked(true);
+}
+
+bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto option = std::find(options.begin(), options.end(), watched);
+    if (option == options.end())
+        return QWidget::eventFilter(watched, event);
+
+    // Qt delivers the second press of a double click as a double-click event only; it is a press all the same.
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    OptionMouseDown(static_cast<VariantNumber>(option - options.begin()) + 1);
+    // The press is the whole choice: the button must not also act on its release.
+    return true;
+}
+
+bool MainMenuWindow::focusNextPrevChild(bool next)
+{
+    // Tab would stay inside the exclusive group; step through the options in their designed order instead.
+    const auto current
+        = std::find_if(FocusOrder.begin(), FocusOrder.end(), [this](VariantNumber variant) { return options[variant - 1]->hasFocus(); });
+    if (current == FocusOrder.end())
+        return QWidget::focusNextPrevChild(next);
+    const auto count = static_cast<std::ptrdiff_t>(FocusOrder.size());
+    const auto index = (current - FocusOrder.begin() + (next ? 1 : count - 1)) % count;
+    options[FocusOrder[static_cast<std::size_t>(index)] - 1]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void MainMenuWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the menu's frame ends the program; it never runs on with no window on show.
+    event->ignore();
+    if (exitProgram)
+        exitProgram();
+}
