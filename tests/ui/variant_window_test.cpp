@@ -17,8 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
-#include <memory>
+
 #include <vector>
 
 namespace {
