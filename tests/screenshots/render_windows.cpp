@@ -3,6 +3,7 @@
 // Renders the program's windows into PNG files for the documentation: render_windows OUTPUT_DIR [NAME...].
 // Each named shot creates its window in a known state (a scripted random source, so the prompts are always the
 // same), shows it, lets its clock run for a few seconds and saves a grab of it. With no names it renders them all.
+#include "main_menu_window.h"
 #include "variant_window.h"
 
 #include "../support/scripted_random.h"
@@ -57,6 +58,8 @@ std::unique_ptr<QWidget> CreateVariantWindow(RandomSource& random, VariantNumber
 const std::vector<Shot>& Shots()
 {
     static const std::vector<Shot> shots {
+        { "menu", [](RandomSource&) -> std::unique_ptr<QWidget> { return std::make_unique<MainMenuWindow>([](VariantNumber) {}, [] {}); },
+            [](QWidget&) {} },
         { "variant_window", [](RandomSource& random) { return CreateVariantWindow(random, 3); },
             [](QWidget& window) {
                 Answer(static_cast<VariantWindow&>(window), 13, { 4, 9 });
