@@ -158,13 +158,15 @@ void VariantWindow::StartClock()
 
 bool VariantWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == command4 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    const bool leftButton = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (watched != command4 || !leftButton)
+        return QWidget::eventFilter(watched, event);
+    // The second press of a double click comes as a press and then a double-click event; only the press acts.
+    if (event->type() == QEvent::MouseButtonPress)
         Command4MouseDown();
-        // The window is already on its way out; the button does not go down.
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    // The window is on its way out at the press, so the button never goes down.
+    return true;
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)

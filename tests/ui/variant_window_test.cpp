@@ -16,10 +16,10 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <map>
-
 #include <vector>
 
 namespace {
@@ -166,6 +166,8 @@ private slots:
     void shouldKeepEveryPlaceWhenResized();
     void shouldShowTwentyWhiteSquaresAsOneStrip_data();
     void shouldShowTwentyWhiteSquaresAsOneStrip();
+    void shouldDrawStripCleanlyAtEveryScale_data();
+    void shouldDrawStripCleanlyAtEveryScale();
     void shouldFitEveryTextInItsBox_data();
     void shouldFitEveryTextInItsBox();
     void shouldRunClockFromCreation();
@@ -321,6 +323,41 @@ void VariantWindowTest::shouldShowTwentyWhiteSquaresAsOneStrip()
     }
     QCOMPARE(image.pixelColor(56 + 19 * 24 + 24, middle), border);
     QCOMPARE(image.pixelColor(56 + 19 * 24 + 25, middle), harness.window.palette().color(QPalette::Window));
+}
+
+void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addRow("scale_100") << 1.0;
+    QTest::addRow("scale_125") << 1.25;
+    QTest::addRow("scale_150") << 1.5;
+    QTest::addRow("scale_200") << 2.0;
+}
+
+void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale()
+{
+    QFETCH(qreal, scale);
+    Harness harness(1);
+    harness.AnswerItems(3, 2);
+    QImage image(QSize(qCeil(609 * scale), qCeil(463 * scale)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    harness.window.render(&image);
+
+    // Along the middle of the strip: one border column, an even fill, one border column, ... for all 20 squares.
+    const QColor border = harness.window.palette().color(QPalette::WindowText);
+    const int y = qFloor((304 + 12) * scale);
+    const int pitch = qRound(24 * scale);
+    int x = qRound(56 * scale);
+    const QColor expectedFills[] = { QColor(0, 255, 0), QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 255) };
+    for (int k = 0; k < QuestionCount; ++k, x += pitch) {
+        QCOMPARE(image.pixelColor(x, y), border);
+        const QColor fill = expectedFills[std::min(k, 3)];
+        for (int inside = 1; inside < pitch; ++inside)
+            QCOMPARE(image.pixelColor(x + inside, y), fill);
+    }
+    QCOMPARE(image.pixelColor(x, y), border);
+    QVERIFY(image.pixelColor(x + 1, y) != border);
+    QVERIFY(image.pixelColor(qRound(56 * scale) - 1, y) != border);
 }
 
 void VariantWindowTest::shouldFitEveryTextInItsBox_data()
@@ -493,6 +530,16 @@ void VariantWindowTest::shouldResetAtLeftPressMidRun()
 
     QTest::mouseRelease(harness.Button("Command4"), Qt::LeftButton);
     QCOMPARE(harness.returns, 1);
+
+    // A double click comes as press, release, press, double click, release: two presses, so two resets.
+    QPushButton* command4 = harness.Button("Command4");
+    QTest::mousePress(command4, Qt::LeftButton);
+    QTest::mouseRelease(command4, Qt::LeftButton);
+    QTest::mousePress(command4, Qt::LeftButton);
+    QTest::mouseDClick(command4, Qt::LeftButton);
+    QTest::mouseRelease(command4, Qt::LeftButton);
+    QCOMPARE(harness.returns, 3);
+    QVERIFY(!harness.Button("Command4")->isDown());
 }
 
 void VariantWindowTest::shouldIgnoreOtherWaysOntoReset_data()
