@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
+#include "navigator.h"
+#include "program.h"
+#include "random_source.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Корнявка"));
-    window.resize(609, 463);
-    window.show();
-    return app.exec();
+    GuardMissingDisplay();
+    QApplication application(argc, argv);
+    SetUpApplication(application);
+    ClockRandomSource random;
+    Navigator navigator(random);
+    return navigator.Run();
 }
