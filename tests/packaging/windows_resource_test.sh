@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+# Compiles the Windows resource as the Windows build does, then reads it back: the icon with its three images and
+# the version record carrying the project's version.
+# Usage: windows_resource_test.sh <windres> <preprocessor> <kornyavka.rc> <project version> <work folder>
+set -uo pipefail
+windres=$1
+preprocessor=$2
+rc=$3
+version=$4
+work=$5
+failed=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failed=$((failed + 1))
+}
+
+mkdir -p "$work" || exit 1
+rm -f "$work/kornyavka.res" "$work/kornyavka.o"
+"$windres" --preprocessor="$preprocessor" -i "$rc" -O res -o "$work/kornyavka.res" || fail "windres cannot compile $rc to a .res"
+"$windres" --preprocessor="$preprocessor" -i "$rc" -O coff -o "$work/kornyavka.o" || fail "windres cannot compile $rc to an object"
+[ -s "$work/kornyavka.res" ] && [ -s "$work/kornyavka.o" ] || { echo "$failed failed" >&2; exit 1; }
+
+decompiled=$("$windres" -i "$work/kornyavka.res" -O rc) || { echo "FAIL: windres cannot read its own .res back" >&2; exit 1; }
+
+expect() {
+    local what=$1 line=$2
+    grep -qF -- "$line" <<<"$decompiled" || fail "$what: no line with: $line"
+}
+
+# The icon group: 32 × 32 in 2 colours (1 bit), 32 × 32 and 16 × 16 in 16 colours (4 bits); sizes and counts in octal.
+expect "icon" "Has 3 elements."
+expect "icon, 32 × 32 in 2 colours" '"\040\040\002\000", 1, 1,'
+expect "icon, 32 × 32 in 16 colours" '"\040\040\020\000", 1, 4,'
+expect "icon, 16 × 16 in 16 colours" '"\020\020\020\000", 1, 4,'
+
+major=${version%%.*}
+minor=$((10#${version#*.}))
+expect "version record" "FILEVERSION $major, $minor, 0, 0"
+expect "version record" "PRODUCTVERSION $major, $minor, 0, 0"
+for name in FileVersion ProductVersion; do
+    count=$(grep -cF -- "VALUE \"$name\", \"$version\"" <<<"$decompiled")
+    [ "$count" -eq 2 ] || fail "version record: $name \"$version\" in $count of the 2 translations"
+done
+expect "version record" 'VALUE "OriginalFilename", "kornyavka.exe"'
+# "Корнявка", read back as UTF-16 code units.
+expect "version record" 'VALUE "ProductName", L"\x041a\x043e\x0440\x043d\x044f\x0432\x043a\x0430"'
+expect "version record" 'VALUE "Translation", 0x419, 1200, 0x0, 1200'
+
+echo "$failed failed"
+[ "$failed" -eq 0 ]
