@@ -20,7 +20,7 @@ window_named() {
 }
 
 click() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.3 # valgrind runs the program many times slower
 }
 
@@ -51,7 +51,9 @@ timeout 120 tail --pid="$pid" -f /dev/null || fail "the program did not end"
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-grep -E 'definitely lost|ERROR SUMMARY' "$log" || true
+# Every definite loss, with the stack that allocated it, then the totals.
+awk '/are definitely lost/ { inside = 1 } inside { print } inside && /^==[0-9]+== *$/ { inside = 0 }' "$log"
+grep -E 'definitely lost:|indirectly lost:|possibly lost:|ERROR SUMMARY' "$log" || true
 # A leak is ours when the frame that allocated it, the first one past the allocator, lies in the program itself.
 ours=$(awk -v program="$program" '
     /are definitely lost/ { record = $0; inside = 1; next }

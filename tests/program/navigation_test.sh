@@ -22,7 +22,7 @@ shown() {
 
 # Clicks at window-relative pixels; the design places controls in pixels from the client area's corner.
 click() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 "$program" &
