@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QRect>
 #include <Qt>
 
 class QLabel;
+class QMetaObject;
 class QString;
 class QWidget;
 
@@ -32,3 +34,7 @@ QFont DesignFont(DesignFace face, qreal pointSize, bool underline = false);
 // A label as the windows use it: no border, opaque in the window's background colour, fixed box.
 QLabel* PlaceLabel(QWidget* parent, const char* objectName, const QString& text, QRect box, const QFont& font,
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// What assistive technology is told every widget of a class is. A plain QWidget subclass is announced as a filler,
+// which screen readers pass over as layout: the windows must read as windows and the squares as texts.
+void ExposeClassAs(const QMetaObject& widgetClass, QAccessible::Role role);

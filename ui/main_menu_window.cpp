@@ -68,6 +68,7 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     , exitProgram(std::move(exitProgram))
     , optionGroup(new QButtonGroup(this))
 {
+    ExposeClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корнявка"));
     setFont(WindowFont());

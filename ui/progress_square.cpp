@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "progress_square.h"
 
+#include "design.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -9,6 +11,7 @@ ProgressSquare::ProgressSquare(int index, QWidget* parent)
     : QWidget(parent)
     , index(index)
 {
+    ExposeClassAs(staticMetaObject, QAccessible::StaticText);
     UpdateAccessibleName();
 }
 

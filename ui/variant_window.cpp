@@ -94,6 +94,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     , returnToMenu(std::move(returnToMenu))
     , exitProgram(std::move(exitProgram))
 {
+    ExposeClassAs(staticMetaObject, QAccessible::Window);
     const VariantLayout& layout = LayoutOf(this->variant);
     setObjectName(QStringLiteral("Form%1").arg(this->variant + 1));
     setWindowTitle(QString::fromUtf8(layout.Title));
