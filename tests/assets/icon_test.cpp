@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
@@ -14,14 +13,25 @@ QByteArray ReadIco()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A little-endian number of `bytes` bytes at `offset`; -1 past the end of the data.
+qint64 Number(const QByteArray& data, int offset, int bytes)
+{
+    if (offset < 0 || offset + bytes > data.size())
+        return -1;
+    quint32 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= quint32(quint8(data.at(offset + i))) << (8 * i);
+    return bytes == 4 ? qint64(qint32(value)) : qint64(value);
+}
+
 int Word(const QByteArray& data, int offset)
 {
-    return qFromLittleEndian<quint16>(data.constData() + offset);
+    return int(Number(data, offset, 2));
 }
 
 qint64 Long(const QByteArray& data, int offset)
 {
-    return qFromLittleEndian<qint32>(data.constData() + offset);
+    return Number(data, offset, 4);
 }
 
 // The image of the .ico at `index`, as Qt decodes it.
