@@ -32,8 +32,9 @@ void SetUpApplication(QApplication& application)
     qInstallMessageHandler(nullptr);
     application.setApplicationName(QStringLiteral("kornyavka"));
     application.setApplicationVersion(QStringLiteral("1.00"));
+    // With their sizes given, the images are decoded only when a window needs one, not at start-up.
     QIcon icon;
     for (int size : { 16, 32, 48, 128 })
-        icon.addFile(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size));
+        icon.addFile(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
 }

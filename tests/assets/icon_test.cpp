@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -13,25 +14,23 @@ QByteArray ReadIco()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A little-endian number of `bytes` bytes at `offset`; -1 past the end of the data.
-qint64 Number(const QByteArray& data, int offset, int bytes)
+// Little-endian fields, read byte by byte so that a short file gives garbage, not a read past its end.
+quint32 Field(const QByteArray& data, int offset, int bytes)
 {
-    if (offset < 0 || offset + bytes > data.size())
-        return -1;
     quint32 value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value |= quint32(quint8(data.at(offset + i))) << (8 * i);
-    return bytes == 4 ? qint64(qint32(value)) : qint64(value);
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(offset + i < data.size() ? data.at(offset + i) : 0);
+    return value;
 }
 
 int Word(const QByteArray& data, int offset)
 {
-    return int(Number(data, offset, 2));
+    return static_cast<int>(Field(data, offset, 2));
 }
 
 qint64 Long(const QByteArray& data, int offset)
 {
-    return Number(data, offset, 4);
+    return static_cast<qint32>(Field(data, offset, 4));
 }
 
 // The image of the .ico at `index`, as Qt decodes it.

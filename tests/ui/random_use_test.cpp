@@ -271,12 +271,13 @@ void RandomUseTest::shouldKeepEveryRuleUnderRandomUse()
             QCoreApplication::processEvents();
         }
         // Seconds come only from the pupil's ticks, so that a seed replays exactly whatever the machine's speed.
-        for (VariantWindow* created : session->windows()) {
+        const auto windows = session->windows();
+        for (VariantWindow* created : windows) {
             if (created)
                 created->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(24 * 60 * 60 * 1000);
         }
-        finished += std::any_of(session->windows().begin(), session->windows().end(),
-            [](VariantWindow* w) { return w && w->isVisible() && w->GetQuiz().Finished(); });
+        finished
+            += std::any_of(windows.begin(), windows.end(), [](VariantWindow* w) { return w && w->isVisible() && w->GetQuiz().Finished(); });
         const QString broken = BrokenProgramRule(*session);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(event).arg(broken)));
     }
