@@ -85,7 +85,8 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     picture->setGeometry(PictureBox);
     picture->setFrameShape(QFrame::NoFrame);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/menu_picture.bmp")));
+    // Naming the format spares the probing that would load every image plug-in at start-up.
+    picture->setPixmap(QPixmap(QStringLiteral(":/assets/menu_picture.bmp"), "BMP"));
     picture->setAccessibleName(QStringLiteral("Сова читает книгу"));
 
     optionGroup->setExclusive(true);
