@@ -3,6 +3,8 @@
 #include "design.h"
 #include "main_menu_window.h"
 
+#include "../support/window_design.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
@@ -120,33 +122,12 @@ void MainMenuWindowTest::shouldPlaceControlAsDesigned_data()
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QSize>("windowSize");
 
-    struct Row {
-        const char* name;
-        QString text;
-        QRect box;
-        QFont font;
-        QString accessibleName;
-    };
-    const QString footer = QStringLiteral("Пиши без ошибок — у тебя всё получится!");
-    const std::vector<Row> rows {
-        { "Label2", QStringLiteral("Верослов"), TwipsRect(360, 480, 8655, 1335), MenuFont(24), QStringLiteral("Верослов") },
-        { "Label1", QStringLiteral("Выберите вариант"), TwipsRect(3000, 2280, 3615, 735), MenuFont(18, true),
-            QStringLiteral("Выберите вариант") },
-        { "Option1", QStringLiteral("1"), TwipsRect(3120, 3360, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 1") },
-        { "Option2", QStringLiteral("2"), TwipsRect(4320, 3360, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 2") },
-        { "Option3", QStringLiteral("3"), TwipsRect(5520, 3360, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 3") },
-        { "Option4", QStringLiteral("4"), TwipsRect(3120, 3960, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 4") },
-        { "Option5", QStringLiteral("5"), TwipsRect(4320, 3960, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 5") },
-        { "Option6", QStringLiteral("6"), TwipsRect(5520, 3960, 615, 375), MenuFont(13.5), QStringLiteral("Вариант 6") },
-        { "Image1", QString(), TwipsRect(6960, 2760, 1965, 2070), MenuFont(13.5), QStringLiteral("Сова читает книгу") },
-        { "Label3", footer, TwipsRect(1800, 6360, 5655, 375), MenuFont(13.5), footer },
-    };
     const std::vector<std::pair<const char*, QSize>> sizes { { "designed", DesignClientSize }, { "enlarged", QSize(1000, 760) },
         { "shrunk", QSize(300, 200) } };
     for (const auto& [sizeName, windowSize] : sizes) {
-        for (const Row& row : rows)
-            QTest::addRow("%s_%s", row.name, sizeName)
-                << QString::fromLatin1(row.name) << row.text << row.box << row.font << row.accessibleName << windowSize;
+        for (const ExpectedMenuControl& row : ExpectedMenuControls())
+            QTest::addRow("%s_%s", row.Name, sizeName)
+                << QString::fromLatin1(row.Name) << row.Text << row.Box << row.Font << row.AccessibleName << windowSize;
     }
 }
 

@@ -5,6 +5,9 @@
 #include "word_bank.h"
 
 #include "../support/scripted_random.h"
+#include "../support/strip_check.h"
+#include "../support/text_fit.h"
+#include "../support/window_design.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -23,59 +26,6 @@
 #include <vector>
 
 namespace {
-
-// The design, written out once more by hand: places in twips, faces, sizes and texts.
-struct ExpectedControl {
-    QString Name;
-    QRect Twips;
-    DesignFace Face;
-    qreal Points;
-    QString Text; // Label1's text is the prompt on show, checked apart
-    bool VisibleAtStart;
-};
-
-struct ExpectedVariant {
-    QPoint Label1, Command6, Command2, Command1, Command5;
-    qreal Label6Points;
-    QStringList TabOrder;
-};
-
-const QStringList TabOrderA { "Command3", "Command2", "Command1", "Command4", "Command5", "Command6" };
-const QStringList TabOrderB { "Command4", "Command3", "Command1", "Command2", "Command6", "Command5" };
-
-const std::map<VariantNumber, ExpectedVariant> ExpectedVariants {
-    { 1, { { 240, 1680 }, { 6000, 120 }, { 7680, 735 }, { 7680, 2160 }, { 6000, 3240 }, 24, TabOrderA } },
-    { 2, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3120 }, 18, TabOrderB } },
-    { 3, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
-    { 4, { { 240, 1800 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
-    { 5, { { 120, 1560 }, { 5880, 120 }, { 7560, 720 }, { 7560, 2145 }, { 5880, 3000 }, 24, TabOrderB } },
-    { 6, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
-};
-
-std::vector<ExpectedControl> ExpectedControls(VariantNumber variant)
-{
-    const ExpectedVariant& v = ExpectedVariants.at(variant);
-    const auto at = [](QPoint place, int width, int height) { return QRect(place, QSize(width, height)); };
-    return {
-        { "Label1", at(v.Label1, 7215, 1095), DesignFace::Arial, 36, {}, true },
-        { "Command6", at(v.Command6, 1455, 1215), DesignFace::MsSansSerif, 33, "Я", true },
-        { "Command2", at(v.Command2, 1335, 1080), DesignFace::MsSansSerif, 48, "е", true },
-        { "Command1", at(v.Command1, 1335, 1080), DesignFace::MsSansSerif, 48, "и", true },
-        { "Command5", at(v.Command5, 1575, 1095), DesignFace::MsSansSerif, 48, "а", true },
-        { "Label2", { 120, 5160, 4815, 615 }, DesignFace::MsSansSerif, 24, "Правильных ответов - ", false },
-        { "Label5", { 4920, 5160, 975, 615 }, DesignFace::MsSansSerif, 24, "", false },
-        { "Label6", { 6120, 5160, 2895, 615 }, DesignFace::MsSansSerif, v.Label6Points, "", false },
-        { "Label4", { 120, 6000, 1815, 615 }, DesignFace::MsSansSerif, 24, "Время -", true },
-        { "Label3", { 1920, 6000, 2175, 615 }, DesignFace::MsSansSerif, 24, "0", true },
-        { "Command4", { 4440, 6000, 2415, 735 }, DesignFace::MsSansSerif, 24, "Повторить", true },
-        { "Command3", { 7080, 6000, 1815, 735 }, DesignFace::MsSansSerif, 24, "Выход", true },
-    };
-}
-
-QRect PixelsOf(QRect twips)
-{
-    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
-}
 
 // The installed faces that may stand for each design face; anything else would be a fallback the program never meant.
 QStringList AcceptedFamilies(DesignFace face)
@@ -147,11 +97,6 @@ struct Harness {
 QPoint SquareCentre(int k)
 {
     return TwipsRect(840 + 360 * k, 4560, 375, 375).center();
-}
-
-QString SquareName(int k)
-{
-    return QStringLiteral("Shape1_%1").arg(k);
 }
 
 } // namespace
@@ -343,21 +288,13 @@ void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale()
     image.setDevicePixelRatio(scale);
     harness.window.render(&image);
 
-    // Along the middle of the strip: one border column, an even fill, one border column, ... for all 20 squares.
-    const QColor border = harness.window.palette().color(QPalette::WindowText);
-    const int y = qFloor((304 + 12) * scale);
-    const int pitch = qRound(24 * scale);
-    int x = qRound(56 * scale);
-    const QColor expectedFills[] = { QColor(0, 255, 0), QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 255) };
-    for (int k = 0; k < QuestionCount; ++k, x += pitch) {
-        QCOMPARE(image.pixelColor(x, y), border);
-        const QColor fill = expectedFills[std::min(k, 3)];
-        for (int inside = 1; inside < pitch; ++inside)
-            QCOMPARE(image.pixelColor(x + inside, y), fill);
-    }
-    QCOMPARE(image.pixelColor(x, y), border);
-    QVERIFY(image.pixelColor(x + 1, y) != border);
-    QVERIFY(image.pixelColor(qRound(56 * scale) - 1, y) != border);
+    const QColor green(0, 255, 0), red(255, 0, 0), white(255, 255, 255);
+    std::array<QColor, QuestionCount> fills;
+    fills.fill(white);
+    fills[0] = fills[1] = green;
+    fills[2] = red;
+    const QString broken = BrokenStrip(image, harness.window.palette().color(QPalette::WindowText), fills);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 void VariantWindowTest::shouldFitEveryTextInItsBox_data()
@@ -366,28 +303,9 @@ void VariantWindowTest::shouldFitEveryTextInItsBox_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("texts");
 
-    QStringList prompts;
     for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
-        for (const WordItem& item : GetWordBank(variant))
-            prompts.append(QString::fromUtf8(item.Prompt.data(), static_cast<qsizetype>(item.Prompt.size())));
-    }
-    const QStringList grades { "Учи правила!", "Оценка 3", "Оценка 4", "Оценка 5" };
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
-        const auto row = [&](const char* name, const QStringList& texts) {
-            QTest::addRow("Form%d/%s", variant + 1, name) << variant << QString::fromLatin1(name) << texts;
-        };
-        row("Label1", prompts);
-        row("Label2", { "Правильных ответов - " });
-        row("Label5", { "20" });
-        row("Label6", grades);
-        row("Label4", { "Время -" });
-        row("Label3", { "99999" });
-        row("Command1", { "и" });
-        row("Command2", { "е" });
-        row("Command5", { "а" });
-        row("Command6", { "Я" });
-        row("Command4", { "Повторить" });
-        row("Command3", { "Выход" });
+        for (const ExpectedControl& control : ExpectedControls(variant))
+            QTest::addRow("Form%d/%s", variant + 1, qPrintable(control.Name)) << variant << control.Name << TextsShownBy(control.Name);
     }
 }
 
@@ -400,24 +318,10 @@ void VariantWindowTest::shouldFitEveryTextInItsBox()
     Harness harness(variant);
     QWidget* control = harness.Find(name);
     QVERIFY(control);
-    QRect box = control->rect();
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        // A button's caption has to fit inside the frame the style draws.
-        QStyleOptionButton option;
-        option.initFrom(button);
-        box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    }
-    const QFontMetrics metrics(control->font());
+    QVERIFY(!texts.isEmpty());
     for (const QString& text : texts) {
-        const int width = metrics.horizontalAdvance(text);
-        QVERIFY2(width <= box.width(),
-            qPrintable(QStringLiteral("\"%1\" is %2 px wide in %3, its box %4")
-                           .arg(text)
-                           .arg(width)
-                           .arg(QFontInfo(control->font()).family())
-                           .arg(box.width())));
-        const int ink = metrics.tightBoundingRect(text).height();
-        QVERIFY2(ink <= box.height(), qPrintable(QStringLiteral("\"%1\" is %2 px high, its box %3").arg(text).arg(ink).arg(box.height())));
+        const QString broken = BrokenTextFit(control, text);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 }
 
