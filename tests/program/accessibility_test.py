@@ -263,15 +263,17 @@ def run(program, log):
     option3 = options.get("Вариант 3")
     checks.require(option3 is not None, "Вариант 3 is found")
 
-    # Only a left-button press chooses a variant. The toolkit offers an option button no action that presses it: its
-    # Toggle selects it as the arrow keys do, and that opens nothing. So the press itself comes from xdotool.
-    toggle, offered = action_index(option3, "Toggle")
-    checks.check("Press" not in offered, "no accessible action stands for the left press on an option", f"{offered}")
-    if toggle is not None:
-        option3.queryAction().doAction(toggle)
+    # Only a left-button press chooses a variant; a completed click or the keyboard only selects. The toolkit's
+    # accessible action on an option button is such a click (on Qt 6.4 it is Toggle), so it must open nothing, and
+    # the press that chooses comes from xdotool, as a real left button at the place the bus gives for the button.
+    offered = action_index(option3, "")[1]
+    print(f"Вариант 3 offers the accessible actions {offered}", flush=True)
+    action = next((name for name in ("Press", "Toggle") if name in offered), None)
+    if action is not None:
+        option3.queryAction().doAction(offered.index(action))
         checked = wait_for(lambda: option3.getState().contains(pyatspi.STATE_CHECKED), 5)
-        checks.check(checked, "Toggle selects Вариант 3")
-        checks.check(window_titled(app, TITLE_VARIANT) is None and showing(menu), "selecting Вариант 3 opens nothing")
+        checks.check(checked, f"the action {action} selects Вариант 3")
+        checks.check(window_titled(app, TITLE_VARIANT) is None and showing(menu), f"the action {action} opens nothing")
 
     box = option3.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"],
@@ -360,7 +362,10 @@ def main():
         print("FAIL: needs an X display and a D-Bus session (xvfb-run ... dbus-run-session --)", file=sys.stderr)
         return 1
 
+    # Ended by CTest's time-out, the test still ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     log = tempfile.TemporaryFile(mode="w+")
+    bus = None
     launcher = None
     daemons = []
     try:
