@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <algorithm>
+
 // The rectangle a control draws its text in, in its own logical pixels: a label's contents rectangle; for a push
 // button the contents inside the frame the style draws; for an option button the room right of its mark.
 inline QRect TextBox(const QWidget* control)
@@ -29,7 +31,7 @@ inline QRect TextBox(const QWidget* control)
 // The text's advance must fit the box's width, and its ink, placed as the toolkit places a vertically centred line
 // (centred in the box for labels that say so and for push buttons, else from the left), must lie inside the box.
 // A line's full height is not asked for: it holds room above the capitals for accents, and in 24 pt it is a pixel
-// taller than the design's 41-pixel rows whose texts show whole.
+// taller than the design's 41-pixel rows whose texts show whole. An underline counts as ink.
 inline QString BrokenTextFit(const QWidget* control, const QString& text)
 {
     const QRectF box = TextBox(control);
@@ -39,7 +41,9 @@ inline QString BrokenTextFit(const QWidget* control, const QString& text)
     const bool centred = label ? (label->alignment() & Qt::AlignHCenter) != 0 : qobject_cast<const QPushButton*>(control) != nullptr;
     const qreal start = centred ? box.left() + (box.width() - advance) / 2 : box.left();
     const qreal baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
-    const QRectF ink = metrics.tightBoundingRect(text).translated(start, baseline);
+    QRectF ink = metrics.tightBoundingRect(text).translated(start, baseline);
+    if (control->font().underline())
+        ink.setBottom(std::max(ink.bottom(), baseline + metrics.underlinePos() + metrics.lineWidth()));
     // Glyph outlines are measured to the nearest pixel, so a hair past the edge is still on the box's last pixel.
     const QRectF room = box.adjusted(-0.5, -0.5, 0.5, 0.5);
     if (advance <= box.width() && room.contains(ink))
