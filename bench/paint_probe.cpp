@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "paint_probe.h"
 
+#include "proc_status.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -79,20 +81,7 @@ void PaintProbe::Settle(std::chrono::milliseconds duration)
 
 long StatusKib(const char* field)
 {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long value = -1;
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-            value = std::strtol(line + length + 1, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return value;
+    return ProcStatusKib("/proc/self/status", field);
 }
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Times a program's start-up from outside: from the fork until its first top-level window is mapped, and until
 // the X server has drawn into that window for the first time. Usage: startup_watch PROGRAM [ARGUMENTS...]
+#include "proc_status.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -29,20 +31,7 @@ double MillisecondsSince(Clock::time_point start)
 long ChildStatusKib(pid_t pid, const char* field)
 {
     const std::string path = "/proc/" + std::to_string(pid) + "/status";
-    std::FILE* status = std::fopen(path.c_str(), "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long value = -1;
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-            value = std::strtol(line + length + 1, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return value;
+    return ProcStatusKib(path.c_str(), field);
 }
 
 struct Box {

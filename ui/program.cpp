@@ -32,6 +32,8 @@ void SetUpApplication(QApplication& application)
     qInstallMessageHandler(nullptr);
     application.setApplicationName(QStringLiteral("kornyavka"));
     application.setApplicationVersion(QStringLiteral("1.00"));
+    // Ties the windows to the installed desktop entry, whose icon and name a Wayland desktop shows.
+    application.setDesktopFileName(QStringLiteral("io.github.kornyavka.Kornyavka"));
     // With their sizes given, the images are decoded only when a window needs one, not at start-up.
     QIcon icon;
     for (int size : { 16, 32, 48, 128 })
