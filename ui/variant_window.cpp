@@ -197,7 +197,6 @@ void VariantWindow::Timer1Timer()
 {
     quiz.Tick();
     ShowSeconds();
-    SyncTimer1();
 }
 
 void VariantWindow::Command4MouseDown()

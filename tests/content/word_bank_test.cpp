@@ -2,19 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "word_bank.h"
 
+#include "../support/texts.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-
-namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 class WordBankTest : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include "../support/quiz_invariants.h"
 #include "../support/scripted_random.h"
+#include "../support/texts.h"
 
 #include <QSet>
 #include <QTest>
@@ -158,7 +159,7 @@ void QuizTest::shouldGradeRunByRightAnswers()
     quiz.StartClock();
     AnswerRun(quiz, right);
 
-    QCOMPARE(QString::fromUtf8(quiz.GradeText().data(), qsizetype(quiz.GradeText().size())), grade);
+    QCOMPARE(ToQString(quiz.GradeText()), grade);
     QCOMPARE(quiz.CorrectCount(), right);
     QCOMPARE(quiz.CorrectDisplay(), right);
     QVERIFY(quiz.GradeVisible() && quiz.ResultVisible() && !quiz.PromptVisible() && !quiz.ClockRunning());

@@ -6,6 +6,8 @@
 #include "quiz.h"
 #include "word_bank.h"
 
+#include "texts.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -81,14 +83,8 @@ inline QRect SquareTwips(int k)
 // Every text a control of a variant window can show in a run, the widest of each kind included.
 inline QStringList TextsShownBy(const QString& name)
 {
-    if (name == QStringLiteral("Label1")) {
-        QStringList prompts;
-        for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
-            for (const WordItem& item : GetWordBank(variant))
-                prompts.append(QString::fromUtf8(item.Prompt.data(), static_cast<qsizetype>(item.Prompt.size())));
-        }
-        return prompts;
-    }
+    if (name == QStringLiteral("Label1"))
+        return AllPrompts();
     static const std::map<QString, QStringList> texts {
         { "Label2", { "Правильных ответов - " } },
         { "Label5", { "0", "8", "20" } },

@@ -7,6 +7,7 @@
 #include "variant_window.h"
 
 #include "../support/scripted_random.h"
+#include "../support/window_design.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -16,22 +17,17 @@
 
 namespace {
 
-// The texts a control may show: its own, and for the prompt label every prompt of the banks.
+// The texts a control may show: what it shows now and, in a variant window, every text it can show in a run.
 QStringList TextsOf(const QWidget* control)
 {
-    if (control->objectName() == QStringLiteral("Label1") && control->window()->objectName() != QStringLiteral("Form1")) {
-        QStringList prompts;
-        for (int variant = 1; variant <= VariantCount; ++variant) {
-            for (const WordItem& item : GetWordBank(variant))
-                prompts.append(QString::fromUtf8(item.Prompt.data(), static_cast<qsizetype>(item.Prompt.size())));
-        }
-        return prompts;
-    }
+    QStringList texts;
+    if (control->window()->objectName() != QStringLiteral("Form1"))
+        texts = TextsShownBy(control->objectName());
     if (const auto* label = qobject_cast<const QLabel*>(control))
-        return { label->text() };
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-        return { button->text() };
-    return {};
+        texts.append(label->text());
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        texts.append(button->text());
+    return texts;
 }
 
 } // namespace

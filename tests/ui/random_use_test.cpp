@@ -9,6 +9,7 @@
 
 #include "../support/quiz_invariants.h"
 #include "../support/scripted_random.h"
+#include "../support/texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,11 +36,6 @@ int EventCountFromEnvironment()
     bool given = false;
     const int count = qEnvironmentVariableIntValue("KORNYAVKA_EVENTS", &given);
     return given ? count : 100000;
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 template <typename T> T* Child(const QWidget* window, const QString& name)
@@ -187,7 +183,7 @@ QString BrokenWindowRule(VariantWindow& window, bool parked)
     if (!broken.empty())
         return QString::fromStdString(broken);
     const auto* label1 = Child<QLabel>(&window, QStringLiteral("Label1"));
-    if (label1->text() != FromUtf8(quiz.PromptText()) || label1->isVisibleTo(&window) != quiz.PromptVisible())
+    if (label1->text() != ToQString(quiz.PromptText()) || label1->isVisibleTo(&window) != quiz.PromptVisible())
         return QStringLiteral("the prompt does not show the quiz");
     for (const char* name : { "Label2", "Label5" }) {
         if (Child<QLabel>(&window, QString::fromLatin1(name))->isVisibleTo(&window) != quiz.ResultVisible())
@@ -197,7 +193,7 @@ QString BrokenWindowRule(VariantWindow& window, bool parked)
     if ((!correct.isEmpty() || quiz.ResultVisible()) && correct != QString::number(quiz.CorrectDisplay()))
         return QStringLiteral("the count of right answers is wrong");
     const auto* label6 = Child<QLabel>(&window, QStringLiteral("Label6"));
-    if (label6->isVisibleTo(&window) != quiz.GradeVisible() || (quiz.GradeVisible() && label6->text() != FromUtf8(quiz.GradeText())))
+    if (label6->isVisibleTo(&window) != quiz.GradeVisible() || (quiz.GradeVisible() && label6->text() != ToQString(quiz.GradeText())))
         return QStringLiteral("the grade does not show the quiz");
     if (Child<QLabel>(&window, QStringLiteral("Label3"))->text() != QString::number(quiz.SecondsDisplay()))
         return QStringLiteral("the seconds do not show the quiz");
