@@ -4,6 +4,7 @@
 
 #include "main_menu_window.h"
 #include "variant_window.h"
+#include "window_place.h"
 
 #include <QApplication>
 
@@ -49,7 +50,7 @@ void Navigator::Open()
 
 void Navigator::OpenVariant(VariantNumber variant)
 {
-    menu->hide();
+    HideInPlace(*menu);
     VariantWindow& window = VariantWindowFor(variant);
     window.show();
     window.StartClock();
@@ -57,7 +58,7 @@ void Navigator::OpenVariant(VariantNumber variant)
 
 void Navigator::ReturnToMenu(VariantNumber variant)
 {
-    VariantWindowFor(variant).hide();
+    HideInPlace(VariantWindowFor(variant));
     menu->show();
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit.
-# Usage: navigation_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session.
+# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit. Under a
+# window manager, also the close button of each window's frame, which ends the program like "Выход".
+# Usage: navigation_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session, optionally under
+# with_openbox.sh.
 set -euo pipefail
 program=$1
 
@@ -25,8 +27,38 @@ click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-"$program" &
-pid=$!
+under_window_manager() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# A left click on the close button at the right end of the frame's title bar: the frame's extents on the client's
+# sides are in _NET_FRAME_EXTENTS (left, right, top, bottom).
+click_close_button() {
+    local x y width right top
+    read -r x y width < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } END { print x, y, w }')
+    read -r right top < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' | awk '{ print $2, $3 }')
+    xdotool mousemove $((x + width + right - 10)) $((y - top / 2)) click 1
+}
+
+# Waits up to 5 s for the program to end and checks it ended with status 0.
+expect_end() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+}
+
+start() {
+    "$program" &
+    pid=$!
+}
+
+start
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
@@ -41,14 +73,22 @@ shown "Вариант 3" && fail "Вариант 3 is still on show beside the m
 click "$menu" 376 236
 variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 again"
 click "$variant" 532 424 # Command3, "Выход"
+expect_end "Выход"
+passed=1
 
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Выход did not end the program"
+if under_window_manager; then
+    start
+    menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
+    click_close_button "$menu"
+    expect_end "the close button of the menu's frame"
+
+    start
+    menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
+    click "$menu" 376 236
+    variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3"
+    click_close_button "$variant"
+    expect_end "the close button of Вариант 3's frame"
+    passed=3
+fi
 trap - EXIT
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "1 passed, 0 failed"
+echo "$passed passed, 0 failed"
