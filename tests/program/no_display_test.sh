@@ -1,28 +1,75 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# Without a reachable display the program says so in one line and exits with status 1, not with a core dump.
-# Usage: no_display_test.sh <kornyavka executable>
+# When the program cannot open its window it says why in one Russian line, then gives the toolkit's own fatal text,
+# and exits with status 1, not with a core dump. The toolkit's other messages pass through unchanged.
+# Usage: no_display_test.sh <kornyavka executable>; run under xvfb-run for the cases with a display.
 set -uo pipefail
 program=$1
-expected="Корнявке нужен графический рабочий стол: не удалось подключиться к дисплею."
+no_display="Корнявке нужен графический рабочий стол: не удалось подключиться к дисплею."
+no_wayland_plugin="Корнявке нужен модуль Qt для Wayland: установите пакет qt6-wayland."
+no_xcb_plugin="Корнявке нужен модуль Qt для X11: установите пакет libqt6gui6."
+unknown_plugin="Корнявке не найден модуль Qt «nosuch», названный в QT_QPA_PLATFORM."
+toolkit_fatal="This application failed to start because no Qt platform plugin could be initialized.*"
+passed=0
 failed=0
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# A copy of the program that finds only the given platform plug-ins, as on a machine without the others: a qt.conf
+# beside the program names its plug-in folder.
+with_only_plugins() {
+    local folder=$scratch/only-$1 plugin
+    mkdir -p "$folder/plugins/platforms"
+    for plugin in "$@"; do
+        ln -s "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libq$plugin.so" "$folder/plugins/platforms/"
+    done
+    printf '[Paths]\nPlugins=plugins\n' >"$folder/qt.conf"
+    cp "$program" "$folder/kornyavka"
+    echo "$folder/kornyavka"
+}
+
+# A Wayland socket that nothing serves: enough for a desktop to be "there" while no plug-in can speak to it.
+mkdir -m 700 "$scratch/runtime"
+/usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$scratch/runtime/wayland-test"
+
+# check NAME EXPECTED-LINE PASSED-THROUGH-PATTERN EXECUTABLE [VARIABLE=VALUE...]
 check() {
-    local name=$1
-    shift
-    local output status
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>&1 </dev/null)
+    local name=$1 expected=$2 through=$3 executable=$4
+    shift 4
+    local output status problems=()
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" "$executable" 2>&1 </dev/null)
     status=$?
-    if [ "$status" -ne 1 ] || [ "$output" != "$expected" ]; then
-        echo "FAIL: $name: status $status, output: $output" >&2
+    [ "$status" -eq 1 ] || problems+=("status $status")
+    [ "$(grep -c 'Корнявке' <<<"$output")" -eq 1 ] || problems+=("not exactly one line of ours")
+    grep -qxF -- "$expected" <<<"$output" || problems+=("no line: $expected")
+    grep -A1 -xF -- "$expected" <<<"$output" | tail -n 1 | grep -qx -- "$toolkit_fatal" ||
+        problems+=("the toolkit's fatal text does not follow our line")
+    [ -z "$through" ] || grep -q -- "$through" <<<"$output" || problems+=("the toolkit's message '$through' is missing")
+    if [ "${#problems[@]}" -eq 0 ]; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $name: ${problems[*]}; output:" >&2
+        echo "$output" >&2
         failed=$((failed + 1))
     fi
 }
 
-check "no display at all"
-check "an unreachable display" DISPLAY=:97
-check "an unreachable Wayland display" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-97
+check "no display at all" "$no_display" "" "$program"
+check "an unreachable display" "$no_display" "could not connect to display" "$program" DISPLAY=:97
+check "an unreachable Wayland display" "$no_display" "" "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-97
+check "the plug-in loader's own diagnostics" "$no_display" "checking directory path" "$program" QT_DEBUG_PLUGINS=1
+check "a Wayland desktop without the Wayland plug-in" "$no_wayland_plugin" "" "$(with_only_plugins xcb offscreen)" \
+    WAYLAND_DISPLAY=wayland-test XDG_RUNTIME_DIR="$scratch/runtime" XDG_SESSION_TYPE=wayland
+if [ -n "${DISPLAY:-}" ]; then
+    check "a working display and a platform that does not exist" "$unknown_plugin" 'Could not find the Qt platform plugin "nosuch"' \
+        "$program" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=nosuch
+    check "an X display without the X11 plug-in" "$no_xcb_plugin" "" "$(with_only_plugins offscreen)" DISPLAY="$DISPLAY"
+else
+    echo "FAIL: the cases with a working display need one (run under xvfb-run)" >&2
+    failed=$((failed + 1))
+fi
 
-echo "$((3 - failed)) passed, $failed failed"
+echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
