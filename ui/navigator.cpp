@@ -52,14 +52,14 @@ void Navigator::OpenVariant(VariantNumber variant)
 {
     HideInPlace(*menu);
     VariantWindow& window = VariantWindowFor(variant);
-    window.show();
+    ShowInPlace(window);
     window.StartClock();
 }
 
 void Navigator::ReturnToMenu(VariantNumber variant)
 {
     HideInPlace(VariantWindowFor(variant));
-    menu->show();
+    ShowInPlace(*menu);
 }
 
 void Navigator::ExitProgram()

@@ -2,15 +2,34 @@
 // SPDX-License-Identifier: MIT
 #include "window_place.h"
 
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+// Where the client area was on the screen when the window was last hidden.
+constexpr char PlaceProperty[] = "kornyavkaPlaceWhenHidden";
+
+} // namespace
+
 void HideInPlace(QWidget& window)
 {
-    const QRect place = window.geometry();
+    window.setProperty(PlaceProperty, window.geometry());
     window.hide();
-    // Setting the place on the native window marks it as the program's own even when it is unchanged, which
-    // QWidget::setGeometry would skip; only then does the next mapping ask the window manager for it.
-    if (QWindow* handle = window.windowHandle())
-        handle->setGeometry(place);
+}
+
+void ShowInPlace(QWidget& window)
+{
+    const QVariant place = window.property(PlaceProperty);
+    QWindow* handle = window.windowHandle();
+    if (place.isValid() && handle) {
+        // Only a changed place is sent to the window system, with the client area's static gravity, and a window
+        // manager may or may not have moved the hidden window to where its frame was: going by way of a neighbouring
+        // place makes the exact place go out either way.
+        const QRect rect = place.toRect();
+        handle->setGeometry(rect.translated(1, 0));
+        handle->setGeometry(rect);
+    }
+    window.show();
 }

@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Hides a top-level window so that its next showing puts it back where the pupil left it. A window whose place the
-// program never set is placed anew by the window manager at every showing; the place given here goes out with the
-// window's size hints (a user-set position, static gravity), so the client area returns exactly where it was.
+// Hiding and showing a top-level window so that it comes back where the pupil left it. A window whose place the
+// program never set is placed anew by the window manager at every showing; a place set just before showing goes out
+// with the window (a user-set position of the client area, static gravity), so the window manager keeps it.
 // The first showing is left to the window system. On Wayland the compositor places every showing regardless.
 void HideInPlace(QWidget& window);
+void ShowInPlace(QWidget& window);

@@ -108,8 +108,8 @@ for round in 1 2; do
     else
         check "round $round: Вариант 3 back" "$(settled_place_of "$variant" "$expected_variant")" "$expected_variant"
     fi
-    wanted=$(offset "$(place_of "$variant")" $((-60 * round)) $((40 * round)))
-    expected_variant=$(move_by "$variant" $((-60 * round)) $((40 * round)))
+    wanted=$(offset "$(place_of "$variant")" $((90 * round)) $((60 * round)))
+    expected_variant=$(move_by "$variant" $((90 * round)) $((60 * round)))
     [ "$expected_variant" = "$wanted" ] || abort "round $round: Вариант 3 could not be moved (at $expected_variant, wanted $wanted)"
 
     click "$variant" 376 424 # Command4, "Повторить"
