@@ -47,6 +47,18 @@ settled_place_of() {
     echo "$place"
 }
 
+# The place once two readings 0.2 s apart agree, for a window whose place is not known in advance.
+steady_place_of() {
+    local place last=""
+    for _ in $(seq 15); do
+        place=$(place_of "$1")
+        [ "$place" = "$last" ] && break
+        last=$place
+        sleep 0.2
+    done
+    echo "$place"
+}
+
 offset() {
     local x y
     IFS=, read -r x y <<<"$1"
@@ -59,8 +71,9 @@ under_window_manager() {
 
 # Moves a window by (dx, dy) and prints its new place.
 move_by() {
-    local window=$1 dx=$2 dy=$3 x y
-    IFS=, read -r x y <<<"$(place_of "$window")"
+    local window=$1 dx=$2 dy=$3 from x y
+    from=$(place_of "$window")
+    IFS=, read -r x y <<<"$from"
     if under_window_manager; then
         # Inside the window, away from its controls; each step apart, as a hand moves.
         x=$((x + 20)) y=$((y + 450))
@@ -78,7 +91,7 @@ move_by() {
     else
         xdotool windowmove --sync "$window" $((x + dx)) $((y + dy))
     fi
-    settled_place_of "$window" "$(offset "$x,$y" "$dx" "$dy")" >/dev/null
+    settled_place_of "$window" "$(offset "$from" "$dx" "$dy")" >/dev/null
     place_of "$window"
 }
 
@@ -91,7 +104,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 menu=$(window_named "Корнявка") || abort "no window titled Корнявка"
-first=$(settled_place_of "$menu" none)
+first=$(steady_place_of "$menu")
 expected_menu=$first
 expected_variant=""
 for round in 1 2; do
