@@ -63,7 +63,6 @@ public:
     int SecondsDisplay() const { return secondsDisplay; }
 
     // Inner state, read by tests.
-    VariantNumber Variant() const { return variant; }
     const std::array<std::string, PoolSize>& Prompts() const { return prompts; }
     const std::array<std::string, PoolSize>& Answers() const { return answers; }
     const std::array<std::int16_t, PoolSize>& Used() const { return used; }
