@@ -108,7 +108,7 @@ void SetUpApplication(QApplication& application)
 {
     qInstallMessageHandler(nullptr);
     application.setApplicationName(QStringLiteral("kornyavka"));
-    application.setApplicationVersion(QStringLiteral("1.00"));
+    application.setApplicationVersion(QStringLiteral(KORNYAVKA_VERSION));
     // Ties the windows to the installed desktop entry, whose icon and name a Wayland desktop shows.
     application.setDesktopFileName(QStringLiteral("io.github.kornyavka.Kornyavka"));
     // With their sizes given, the images are decoded only when a window needs one, not at start-up.
