@@ -1,0 +1,612 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+"""The real program as a Wayland client, with no X display to fall back to.
+
+Under a headless weston: the program starts with Qt's Wayland platform and its menu is on the compositor's screen.
+Under weston's X11 backend inside a private Xvfb, where xdotool gives the compositor a mouse: a left press on Option3
+brings up "Вариант 3", an answer colours the first square, "Повторить" brings the menu back, "Выход" ends the program
+with status 0, and so does the close button of the window's frame, on the menu and on a variant window. Under a nested
+mutter (GNOME's compositor), Alt+F4 closes the menu from the compositor's side (xdg_toplevel.close): status 0 as well.
+
+What is on show is read twice: from the program's own protocol trace (WAYLAND_DEBUG=1: which toplevel, with which
+title, has a buffer committed after its configure) and from the compositor's screenshots (weston-screenshooter).
+Every wait is bounded; every process the test started is ended, also on SIGTERM, and checked to be gone.
+
+Usage: wayland_test.py <kornyavka executable> [--no-mutter]; run under dbus-run-session.
+"""
+
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+TITLE_MENU = "Корнявка"
+TITLE_VARIANT = "Вариант 3"
+CLIENT = (609, 463)  # the design's client area of every window, in pixels
+# Qt 6.4's own frame on a compositor without server-side decorations: 3 px at the sides and bottom, a 30 px title bar.
+FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 3, 30, 3, 3
+SURFACE = (CLIENT[0] + FRAME_LEFT + FRAME_RIGHT, CLIENT[1] + FRAME_TOP + FRAME_BOTTOM)
+CLOSE_BUTTON = (SURFACE[0] - 8 - 9, 15)  # the centre of the frame's 18 px close button, 8 px from the right
+# Design places in the client area, in pixels.
+OPTION3 = (376, 236)
+COMMAND1 = (556, 176)  # "и" in variant 3
+COMMAND4 = (376, 424)  # "Повторить"
+COMMAND3 = (532, 424)  # "Выход"
+IMAGE1 = (464, 184, 131, 138)  # the menu picture
+SHAPE1_0 = (68, 316)  # the centre of the first square
+BLANK = (20, 150)  # a spot of bare window background in both windows
+RESTING = (300, 455)  # where the pointer waits: bare background, away from every spot that is read
+DESKTOP = (0x20, 0x20, 0x40)  # weston's background, set below; nothing of the program has this colour
+WHITE, GREEN, RED = (255, 255, 255), (0, 255, 0), (255, 0, 0)
+SOCKET = "kornyavka-test"
+
+
+class Abort(Exception):
+    """A step failed that the following ones need."""
+
+
+class Stopped(Exception):
+    """SIGTERM came: the test ends what it started and reports."""
+
+
+def stop(*_):
+    raise Stopped()
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, condition, what, detail=""):
+        if condition:
+            self.passed += 1
+            print(f"ok: {what}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL: {what}" + (f" ({detail})" if detail else ""), flush=True)
+        return condition
+
+    def require(self, condition, what, detail=""):
+        if not self.check(condition, what, detail):
+            raise Abort(what)
+
+
+checks = Checks()
+
+
+def wait_for(predicate, seconds, step=0.05):
+    """The predicate's first true value within the time, else its last value."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
+class Processes:
+    """Everything the test starts, each in its own process group, so that helpers it spawns end with it."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, args, log, **options):
+        process = subprocess.Popen(args, stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True, **options)
+        self.started.append(process)
+        return process
+
+    @staticmethod
+    def group_alive(process):
+        """Whether a process of the group still runs; a zombie whose parent died has ended, though nobody reaps it."""
+        for entry in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{entry}/stat", encoding="utf-8") as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except (OSError, IndexError):
+                continue
+            if int(fields[2]) == process.pid and fields[0] != "Z":
+                return True
+        return False
+
+    def end(self, process, seconds=5):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            if process.poll() is None or self.group_alive(process):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    pass
+            try:
+                process.wait(timeout=seconds)
+            except subprocess.TimeoutExpired:
+                continue
+            if wait_for(lambda: not self.group_alive(process), seconds):
+                return
+
+    def end_all(self):
+        for process in reversed(self.started):
+            self.end(process)
+        return [process.args[0] for process in self.started if process.poll() is None or self.group_alive(process)]
+
+
+processes = Processes()
+
+
+# The client's side of the protocol, as libwayland writes it with WAYLAND_DEBUG=1.
+MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(-> )?\s*(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+NEW_ID = re.compile(r"new id (\w+)@(\d+)")
+OBJECT = re.compile(r"(\w+)@(\d+)")
+
+
+class Toplevel:
+    def __init__(self, surface, xdg_surface):
+        self.surface = surface
+        self.xdg_surface = xdg_surface
+        self.title = None
+        self.configured = False
+        self.mapped = False
+        self.focused = False
+        self.closes = 0
+
+
+class Trace:
+    """Which toplevels the program has on show, by title, read from its protocol trace."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def read(self):
+        with open(self.path, encoding="utf-8", errors="replace") as file:
+            return file.read().splitlines()
+
+    def toplevels(self):
+        """Every toplevel the program made, in order; those destroyed are kept with mapped False."""
+        surfaces = {}  # xdg_surface id -> wl_surface id
+        live = {}  # xdg_toplevel id -> Toplevel
+        made = []
+        buffer_after_commit = {}  # wl_surface id -> True (a buffer), False (none) since its last commit
+        keyboard_surface = None
+        for line in self.read():
+            match = MESSAGE.match(line)
+            if not match:
+                continue
+            request, interface, number, method, arguments = match.groups()
+            key = int(number)
+            if request and method == "get_xdg_surface":
+                new = NEW_ID.search(arguments)
+                objects = OBJECT.findall(arguments.replace(new.group(0), "")) if new else []
+                if new and objects:
+                    surfaces[int(new.group(2))] = int(objects[0][1])
+            elif request and interface == "xdg_surface" and method == "get_toplevel":
+                new = NEW_ID.search(arguments)
+                if new and key in surfaces:
+                    live[int(new.group(2))] = Toplevel(surfaces[key], key)
+                    made.append(live[int(new.group(2))])
+            elif interface == "xdg_toplevel" and key in live:
+                toplevel = live[key]
+                if request and method == "set_title":
+                    toplevel.title = arguments.strip('"')
+                elif request and method == "destroy":
+                    toplevel.mapped = False
+                    del live[key]
+                elif not request and method == "close":
+                    toplevel.closes += 1
+            elif request and interface == "xdg_surface" and method == "ack_configure":
+                for toplevel in live.values():
+                    if toplevel.xdg_surface == key:
+                        toplevel.configured = True
+            elif not request and interface == "wl_keyboard" and method in ("enter", "leave"):
+                surface = OBJECT.search(arguments)
+                keyboard_surface = int(surface.group(2)) if method == "enter" and surface else None
+            elif request and interface == "wl_surface" and method == "attach":
+                buffer_after_commit[key] = not arguments.startswith("nil")
+            elif request and interface == "wl_surface" and method == "commit" and key in buffer_after_commit:
+                for toplevel in live.values():
+                    if toplevel.surface == key and toplevel.configured:
+                        toplevel.mapped = buffer_after_commit[key]
+                del buffer_after_commit[key]
+        for toplevel in live.values():
+            toplevel.focused = toplevel.surface == keyboard_surface
+        return made
+
+    def on_show(self):
+        return sorted(toplevel.title for toplevel in self.toplevels() if toplevel.mapped)
+
+    def has_keyboard(self, title):
+        return any(toplevel.focused and toplevel.mapped for toplevel in self.toplevels() if toplevel.title == title)
+
+    def closes(self, title):
+        return sum(toplevel.closes for toplevel in self.toplevels() if toplevel.title == title)
+
+
+def read_png(path):
+    """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG, as weston-screenshooter writes it."""
+    with open(path, "rb") as file:
+        data = file.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path} is not a PNG file")
+    position, header, compressed = 8, None, b""
+    while position < len(data):
+        length = int.from_bytes(data[position : position + 4], "big")
+        kind = data[position + 4 : position + 8]
+        body = data[position + 8 : position + 8 + length]
+        position += 12 + length
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            compressed += body
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    depth, colour, interlace = header[8], header[9], header[12]
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(f"{path}: unsupported PNG (depth {depth}, colour type {colour}, interlace {interlace})")
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(compressed)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up = previous[x]
+            corner = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                estimate = left + up - corner
+                pa, pb, pc = abs(estimate - left), abs(estimate - up), abs(estimate - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append([tuple(line[x : x + 3]) for x in range(0, stride, channels)])
+        previous = line
+    return width, height, rows
+
+
+class Screen:
+    """The compositor's output, through weston-screenshooter; the window's client area starts at origin."""
+
+    def __init__(self, environment, folder, origin):
+        self.environment = environment
+        self.folder = folder
+        self.origin = origin
+
+    def shoot(self):
+        shots = os.path.join(self.folder, "shots")
+        shutil.rmtree(shots, ignore_errors=True)
+        os.mkdir(shots)
+        try:
+            subprocess.run(["weston-screenshooter"], cwd=shots, env=self.environment, timeout=10, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        except (subprocess.SubprocessError, OSError):
+            return None
+        files = [name for name in os.listdir(shots) if name.endswith(".png")]
+        return read_png(os.path.join(shots, files[0]))[2] if len(files) == 1 else None
+
+    def pixel(self, rows, place):
+        return rows[self.origin[1] + place[1]][self.origin[0] + place[0]]
+
+    def shows_menu(self, rows):
+        """The menu's picture (the owl's yellow eyes) in its place, on the window's background."""
+        left, top, width, height = IMAGE1
+        box = (self.pixel(rows, (x, y)) for y in range(top, top + height) for x in range(left, left + width))
+        yellow = sum(1 for red, green, blue in box if red > 200 and green > 150 and blue < 90)
+        return yellow > 100 and self.pixel(rows, BLANK) != DESKTOP
+
+    def wait_until(self, predicate, seconds=10):
+        """The first screenshot within the time that satisfies the predicate, else None."""
+        found = []
+
+        def look():
+            rows = self.shoot()
+            if rows is not None and predicate(rows):
+                found.append(rows)
+                return True
+            return False
+
+        wait_for(look, seconds, step=0.2)
+        return found[0] if found else None
+
+
+def weston_ini(folder):
+    """No panel and no animations, so that a mapped window is on the screen at once. desktop-shell puts a new window at
+    random in the room its output leaves; an output of the window's own size leaves none: the frame is at the corner."""
+    path = os.path.join(folder, "weston.ini")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write("[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff%02x%02x%02x\n" % DESKTOP)
+        file.write("animation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n")
+    return path
+
+
+def start_weston(folder, log, backend, environment, extra=()):
+    """weston on its own socket in the private runtime folder; returns once clients can connect."""
+    command = ["weston", f"--backend={backend}", f"--socket={SOCKET}", "--use-pixman", "--debug",
+               f"--config={weston_ini(folder)}", "--shell=desktop-shell.so", *extra]
+    weston = processes.start(command, log, env=environment)
+    socket = os.path.join(environment["XDG_RUNTIME_DIR"], SOCKET)
+    ready = wait_for(lambda: os.path.exists(socket) and shoots(dict(environment, WAYLAND_DISPLAY=SOCKET), folder), 15, step=0.1)
+    checks.require(weston.poll() is None and ready, f"weston ({backend}) is up and takes screenshots")
+    return weston
+
+
+def shoots(environment, folder):
+    return Screen(environment, folder, (0, 0)).shoot() is not None
+
+
+def client_environment(base, runtime, display):
+    environment = {name: value for name, value in base.items() if name not in ("DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM")}
+    environment.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=display, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
+    # Qt's own shell integration, frame and scale, not those of the desktop the test happens to be started from.
+    for name in ("QT_WAYLAND_SHELL_INTEGRATION", "QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_DECORATION",
+                 "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"):
+        environment.pop(name, None)
+    return environment
+
+
+def desktop_session_environment(base, runtime, display, x_display):
+    """As a Wayland desktop such as GNOME starts a program: XWayland's DISPLAY beside WAYLAND_DISPLAY, the session type
+    said, and no platform asked for; Qt then picks its Wayland plugin if it is installed, else xcb on XWayland."""
+    environment = client_environment(base, runtime, display)
+    del environment["QT_QPA_PLATFORM"]
+    environment.update(DISPLAY=x_display, XDG_SESSION_TYPE="wayland")
+    return environment
+
+
+class Program:
+    """One run of the program under the compositor, with its protocol trace."""
+
+    def __init__(self, executable, environment, folder, name):
+        self.trace_path = os.path.join(folder, f"{name}.trace")
+        self.log = open(self.trace_path, "w", encoding="utf-8")
+        self.process = processes.start([executable], self.log, env=environment, cwd=folder)
+        self.trace = Trace(self.trace_path)
+
+    def on_show(self):
+        return self.trace.on_show()
+
+    def wait_on_show(self, titles, seconds=10):
+        return wait_for(lambda: self.on_show() == sorted(titles), seconds) or self.on_show() == sorted(titles)
+
+    def platform_plugins(self):
+        try:
+            with open(f"/proc/{self.process.pid}/maps", encoding="utf-8") as maps:
+                return sorted({os.path.basename(line.split()[-1]) for line in maps if "/platforms/" in line})
+        except OSError:
+            return []
+
+    def status(self, seconds=5):
+        try:
+            return self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def end(self):
+        processes.end(self.process)
+        self.log.close()
+
+    def tail(self):
+        lines = [line for line in self.trace.read() if not MESSAGE.match(line)]
+        return " | ".join(lines[-5:])
+
+
+def check_started_natively(program):
+    checks.require(program.wait_on_show([TITLE_MENU]), "the menu Корнявка is mapped on the compositor after its configure",
+                   f"on show: {program.on_show()}; program says: {program.tail()}")
+    plugins = program.platform_plugins()
+    checks.check(plugins == ["libqwayland-generic.so"], "Qt runs on its Wayland platform plugin, not xcb", f"{plugins}")
+
+
+def headless_menu(executable, base, folder, log):
+    """The must: a compositor with no screen and no input at all."""
+    runtime = tempfile.mkdtemp(prefix="runtime-", dir=folder)
+    environment = dict(base, XDG_RUNTIME_DIR=runtime)
+    environment.pop("DISPLAY", None)
+    weston = start_weston(folder, log, "headless-backend.so", environment, [f"--width={SURFACE[0]}", f"--height={SURFACE[1]}"])
+    program = Program(executable, client_environment(base, runtime, SOCKET), folder, "headless")
+    try:
+        check_started_natively(program)
+        screen = Screen(dict(environment, WAYLAND_DISPLAY=SOCKET), folder, (FRAME_LEFT, FRAME_TOP))
+        checks.check(screen.wait_until(screen.shows_menu) is not None, "the headless compositor's screen shows the menu")
+        checks.check(program.process.poll() is None, "the program runs on with its menu on show")
+    finally:
+        program.end()
+        processes.end(weston)
+
+
+class Pointer:
+    """xdotool's mouse, in the client area of the window at weston's output corner."""
+
+    def __init__(self, display, window):
+        self.environment = dict(os.environ, DISPLAY=display)
+        self.window = window
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.environment, timeout=10, check=True, stdin=subprocess.DEVNULL)
+
+    def rest(self):
+        self.xdotool("mousemove", "--window", self.window, str(FRAME_LEFT + RESTING[0]), str(FRAME_TOP + RESTING[1]))
+
+    def press(self, place, in_client=True):
+        x, y = (FRAME_LEFT + place[0], FRAME_TOP + place[1]) if in_client else place
+        # Away first, so that the compositor sees the pointer enter the window that is on show now.
+        self.rest()
+        self.xdotool("mousemove", "--window", self.window, str(x), str(y))
+        time.sleep(0.1)
+        self.xdotool("click", "1")
+        time.sleep(0.1)
+        self.rest()
+
+
+def start_xvfb(log):
+    """A private X server on a free display; returns (process, ":N")."""
+    reader, writer = os.pipe()
+    command = ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"]
+    xvfb = processes.start(command, log, pass_fds=(writer,))
+    os.close(writer)
+    # Xvfb writes the number and the newline apart, and dies if the pipe is closed in between.
+    received = b""
+    deadline = time.monotonic() + 15
+    while not received.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([reader], [], [], max(0, deadline - time.monotonic()))
+        chunk = os.read(reader, 64) if ready else b""
+        if not chunk:
+            break
+        received += chunk
+    os.close(reader)
+    number = received.decode().strip()
+    checks.require(number.isdigit(), "a private Xvfb is up", f"display {number!r}")
+    return xvfb, f":{number}"
+
+
+def weston_window(display):
+    # weston names its window only in _NET_WM_NAME, which xdotool's --name does not read; its class is weston-N.
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--classname", "^weston-[0-9]+$"],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True, text=True, timeout=15)
+    windows = found.stdout.split()
+    checks.require(found.returncode == 0 and len(windows) == 1, "weston's output window is on the X server", found.stderr)
+    return windows[0]
+
+
+def driven(executable, base, folder, log, display):
+    """weston's X11 backend inside the private Xvfb: a compositor with a seat that xdotool drives."""
+    runtime = tempfile.mkdtemp(prefix="runtime-", dir=folder)
+    environment = dict(base, XDG_RUNTIME_DIR=runtime, DISPLAY=display)
+    # With the X pointer inside its window at start-up, weston's x11 backend takes later moves for relative ones.
+    subprocess.run(["xdotool", "mousemove", "1279", "1023"], env=environment, timeout=10, check=True)
+    weston = start_weston(folder, log, "x11-backend.so", environment,
+                          [f"--width={SURFACE[0]}", f"--height={SURFACE[1]}", "--output-count=1"])
+    pointer = Pointer(display, weston_window(display))
+    screen = Screen(dict(environment, WAYLAND_DISPLAY=SOCKET), folder, (FRAME_LEFT, FRAME_TOP))
+    client = client_environment(base, runtime, SOCKET)
+    session = desktop_session_environment(base, runtime, SOCKET, display)
+    try:
+        navigation(Program(executable, client, folder, "navigation"), pointer, screen)
+        # The menu's close as started by a desktop, with an X display to fall back to; Вариант 3's as in CI.
+        close_button(Program(executable, session, folder, "close-menu"), pointer, TITLE_MENU)
+        close_button(Program(executable, client, folder, "close-variant"), pointer, TITLE_VARIANT)
+    finally:
+        processes.end(weston)
+
+
+def frame_has_its_size(program):
+    """The frame's size, from the buffers the program gives the compositor, is the one the clicks are aimed for."""
+    sizes = set(re.findall(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),", "\n".join(program.trace.read())))
+    return (str(SURFACE[0]), str(SURFACE[1])) in sizes
+
+
+def navigation(program, pointer, screen):
+    try:
+        check_started_natively(program)
+        checks.require(frame_has_its_size(program), f"the menu's surface with its frame is {SURFACE[0]} × {SURFACE[1]}")
+        pointer.rest()
+        checks.require(screen.wait_until(screen.shows_menu) is not None, "the screen shows the menu")
+
+        pointer.press(OPTION3)
+        checks.require(program.wait_on_show([TITLE_VARIANT]), "a left press on Option3 brings up Вариант 3 alone",
+                       f"on show: {program.on_show()}")
+        fresh = screen.wait_until(lambda rows: screen.pixel(rows, SHAPE1_0) == WHITE and not screen.shows_menu(rows))
+        checks.require(fresh is not None, "the screen shows Вариант 3 with its first square white")
+
+        pointer.press(COMMAND1)
+        answered = screen.wait_until(lambda rows: screen.pixel(rows, SHAPE1_0) in (GREEN, RED))
+        checks.check(answered is not None, "an answer with the button и turns the first square green or red")
+
+        pointer.press(COMMAND4)
+        checks.require(program.wait_on_show([TITLE_MENU]), "Повторить brings the menu back alone", f"on show: {program.on_show()}")
+        checks.check(screen.wait_until(screen.shows_menu) is not None, "the screen shows the menu again")
+
+        pointer.press(OPTION3)
+        checks.require(program.wait_on_show([TITLE_VARIANT]), "Option3 brings up Вариант 3 again", f"on show: {program.on_show()}")
+        again = screen.wait_until(lambda rows: screen.pixel(rows, SHAPE1_0) == WHITE and not screen.shows_menu(rows))
+        checks.check(again is not None, "Вариант 3 comes back with its squares reset to white")
+
+        pointer.press(COMMAND3)
+        status = program.status()
+        checks.check(status == 0, "Выход ends the program with status 0", f"status {status}")
+    finally:
+        program.end()
+
+
+def close_button(program, pointer, title):
+    try:
+        check_started_natively(program)
+        if title == TITLE_VARIANT:
+            pointer.press(OPTION3)
+            checks.require(program.wait_on_show([TITLE_VARIANT]), "Option3 brings up Вариант 3", f"on show: {program.on_show()}")
+        pointer.press(CLOSE_BUTTON, in_client=False)
+        status = program.status()
+        checks.check(status == 0, f"the close button of {title}'s frame ends the program with status 0", f"status {status}")
+    finally:
+        program.end()
+
+
+def alt_f4(executable, base, folder, log, display):
+    """GNOME's compositor, nested in the private Xvfb: Alt+F4 asks the window to close from the compositor's side."""
+    runtime = tempfile.mkdtemp(prefix="runtime-", dir=folder)
+    environment = dict(base, XDG_RUNTIME_DIR=runtime, DISPLAY=display)
+    mutter = processes.start(["mutter", "--nested", "--wayland", "--no-x11", f"--wayland-display={SOCKET}"], log, env=environment)
+    socket = os.path.join(runtime, SOCKET)
+    checks.require(wait_for(lambda: os.path.exists(socket), 15) and mutter.poll() is None, "mutter (nested) is up")
+    program = Program(executable, client_environment(base, runtime, SOCKET), folder, "mutter")
+    try:
+        check_started_natively(program)
+        keyboard = dict(os.environ, DISPLAY=display)
+        # The keys go to the X window under the pointer, mutter's own; mutter hands them to the window it focused.
+        subprocess.run(["xdotool", "mousemove", "400", "300"], env=keyboard, timeout=10, check=True)
+        checks.require(wait_for(lambda: program.trace.has_keyboard(TITLE_MENU), 10), "mutter gives the menu the keyboard")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], env=keyboard, timeout=10, check=True)
+        status = program.status()
+        checks.check(program.trace.closes(TITLE_MENU) >= 1, "mutter sends the menu xdg_toplevel.close on Alt+F4")
+        checks.check(status == 0, "the compositor's close ends the program with status 0", f"status {status}")
+    finally:
+        program.end()
+        processes.end(mutter)
+
+
+def main():
+    executable = os.path.realpath(sys.argv[1])
+    with_mutter = "--no-mutter" not in sys.argv[2:]
+    signal.signal(signal.SIGTERM, stop)
+    folder = tempfile.mkdtemp(prefix="wayland-test-")
+    os.chmod(folder, 0o700)
+    base = {name: value for name, value in os.environ.items() if not name.startswith("WAYLAND_")}
+    log = open(os.path.join(folder, "servers.log"), "w", encoding="utf-8")
+    try:
+        headless_menu(executable, base, folder, log)
+        xvfb, display = start_xvfb(log)
+        try:
+            driven(executable, base, folder, log, display)
+            if with_mutter:
+                alt_f4(executable, base, folder, log, display)
+        finally:
+            processes.end(xvfb)
+    except Abort:
+        pass
+    except Stopped:
+        checks.check(False, "the test ran to its end", "stopped by SIGTERM")
+    except Exception as error:  # an unexpected failure still ends everything and counts
+        checks.check(False, "the test ran to its end", repr(error))
+    finally:
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)  # the ending itself is not cut short
+        left = processes.end_all()
+        checks.check(not left, "every process the test started has ended", f"left: {left}")
+        log.close()
+        if checks.failed:
+            print(f"logs and protocol traces kept in {folder}", flush=True)
+        else:
+            shutil.rmtree(folder, ignore_errors=True)
+    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
+    return 1 if checks.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
