@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
+#include "fonts.h"
 #include "navigator.h"
 #include "program.h"
 #include "random_source.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    KeepOnlyDesignFaces();
     GuardMissingDisplay();
     QApplication application(argc, argv);
     SetUpApplication(application);

@@ -3,6 +3,7 @@
 // Drives the program's windows in-process, the way main() starts them, and prints one figure per line as
 // name=value. Usage: drive first-choice [VARIANT] | answers [COUNT] | idle [SECONDS] | growth [RUNS] | steps
 // (steps: where the time of each first choice and the memory go, for the analysis of a missed target)
+#include "fonts.h"
 #include "main_menu_window.h"
 #include "navigator.h"
 #include "paint_probe.h"
@@ -165,6 +166,10 @@ void FirstChoice(Session& session, VariantNumber first)
     }
     PaintProbe::Settle(std::chrono::milliseconds(200));
     std::printf("hwm_kib=%ld\nrss_kib=%ld\n", StatusKib("VmHWM"), StatusKib("VmRSS"));
+    // The same variant once more: its window exists, shown again from the menu.
+    session.Reset(current);
+    PaintProbe::Settle(std::chrono::milliseconds(100));
+    std::printf("later_choice_ms=%.3f\n", session.ChooseVariant(first));
 }
 
 void Answers(Session& session, int count)
@@ -299,6 +304,7 @@ int main(int argc, char* argv[])
         std::fputs("usage: drive first-choice [VARIANT] | answers [COUNT] | idle [SECONDS] | growth [RUNS] | steps\n", stderr);
         return 2;
     }
+    KeepOnlyDesignFaces();
     GuardMissingDisplay();
     PaintProbe probe(argc, argv);
     SetUpApplication(probe);

@@ -3,32 +3,10 @@
 #include "design.h"
 
 #include <QAccessibleWidget>
-#include <QFontDatabase>
 #include <QHash>
 #include <QLabel>
-#include <QStringList>
 
 namespace {
-
-// The design's face if installed, else its stand-in: Liberation Sans has Arial's metrics; PT Sans is as narrow as
-// MS Sans Serif, so the design's texts fit their boxes. DejaVu Sans is the last resort with Cyrillic letters.
-// Only installed faces count: fontconfig's aliases would pass "Arial" on to whichever face claims it.
-QString ResolveFamily(const QStringList& candidates)
-{
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : candidates) {
-        if (installed.contains(family, Qt::CaseInsensitive))
-            return family;
-    }
-    return QStringLiteral("DejaVu Sans");
-}
-
-const QString& FamilyOf(DesignFace face)
-{
-    static const QString arial = ResolveFamily({ QStringLiteral("Arial"), QStringLiteral("Liberation Sans") });
-    static const QString msSansSerif = ResolveFamily({ QStringLiteral("MS Sans Serif"), QStringLiteral("PT Sans") });
-    return face == DesignFace::Arial ? arial : msSansSerif;
-}
 
 QHash<QString, QAccessible::Role>& ExposedRoles()
 {
@@ -46,17 +24,6 @@ QAccessibleInterface* ExposedInterface(const QString& className, QObject* object
 }
 
 } // namespace
-
-QFont DesignFont(DesignFace face, qreal pointSize, bool underline)
-{
-    QFont font(FamilyOf(face));
-    font.setPointSizeF(pointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(underline);
-    font.setStrikeOut(false);
-    return font;
-}
 
 QLabel* PlaceLabel(QWidget* parent, const char* objectName, const QString& text, QRect box, const QFont& font, Qt::Alignment alignment)
 {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fonts.h"
+
 #include <QAccessible>
 #include <QFont>
 #include <QRect>
@@ -25,11 +27,6 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
 
 // The client area of every window: 9135 × 6945 twips.
 inline constexpr QSize DesignClientSize { TwipsToPixels(9135), TwipsToPixels(6945) };
-
-// The two faces of the design, each resolved once to an installed face with Cyrillic letters.
-enum class DesignFace { Arial, MsSansSerif };
-
-QFont DesignFont(DesignFace face, qreal pointSize, bool underline = false);
 
 // A label as the windows use it: no border, opaque in the window's background colour, fixed box.
 QLabel* PlaceLabel(QWidget* parent, const char* objectName, const QString& text, QRect box, const QFont& font,
