@@ -96,6 +96,8 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
         option->setObjectName(QStringLiteral("Option") + number);
         option->setGeometry(design.Box);
         option->setAccessibleName(QStringLiteral("Вариант ") + number);
+        // Only a left press opens a variant; a screen reader's own left click does, its Space does not.
+        option->setAccessibleDescription(QStringLiteral("открывается левой кнопкой мыши"));
         option->installEventFilter(this);
         optionGroup->addButton(option, design.Variant);
         options[design.Variant - 1] = option;

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "variant_window.h"
 
+#include "announcer.h"
 #include "design.h"
 #include "progress_square.h"
+#include "spoken_text.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -78,10 +80,14 @@ QPushButton* PlaceButton(QWidget* parent, const char* objectName, const QString&
     return button;
 }
 
-void AnnounceName(QWidget* widget)
+// Tells the accessibility bus about a label that has come on show. A screen reader that looked at the label while it
+// was hidden goes on taking it for hidden in its review of the window; a selection notice makes it ask again.
+void AnnounceShown(QWidget* widget)
 {
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent selection(widget, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
 }
 
 } // namespace
@@ -127,6 +133,9 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     command3 = PlaceButton(this, "Command3", QStringLiteral("Выход"), TwipsRect(7080, 6000, 1815, 735), rowFont);
     for (QLabel* label : { label2, label4, label3 })
         label->setAccessibleName(label->text());
+    // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
+    command4->setAccessibleDescription(QStringLiteral("срабатывает от левой кнопки мыши"));
+    announcer = new Announcer(this);
 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
@@ -185,12 +194,18 @@ void VariantWindow::Load()
 
 void VariantWindow::AnswerClick(const QPushButton* button)
 {
+    const int answered = quiz.AnsweredCount();
     quiz.SubmitAnswer(button->text().toStdString());
     // The count is written at every answer only, also while it is hidden and after the run.
     const QString correct = QString::number(quiz.CorrectDisplay());
     label5->setText(correct);
     label5->setAccessibleName(correct);
     ShowQuizState();
+    // A sighted pupil sees the square change colour and the next prompt at once; a blind one hears both as one.
+    if (quiz.AnsweredCount() > answered) {
+        const bool right = quiz.SquareColours()[static_cast<std::size_t>(answered)] == SquareColour::Green;
+        announcer->Say((right ? QStringLiteral("верно. ") : QStringLiteral("неверно. ")) + StateForTheEar());
+    }
 }
 
 void VariantWindow::Timer1Timer()
@@ -236,10 +251,22 @@ void VariantWindow::ShowQuizState()
     ShowSeconds();
     SyncTimer1();
 
-    if (resultAppears)
-        AnnounceName(label5);
+    // Heard as the window comes up, with its title: the prompt that was drawn last, after a reset too.
+    announcer->SetStanding(StateForTheEar());
+
+    if (resultAppears) {
+        AnnounceShown(label2);
+        AnnounceShown(label5);
+    }
     if (gradeAppears)
-        AnnounceName(label6);
+        AnnounceShown(label6);
+}
+
+QString VariantWindow::StateForTheEar() const
+{
+    if (quiz.PromptVisible())
+        return SpokenPrompt(label1->text());
+    return SpokenResult(quiz.CorrectDisplay(), label6->text());
 }
 
 void VariantWindow::ShowSeconds()

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class Announcer;
 class ProgressSquare;
 class QLabel;
 class QPushButton;
@@ -43,6 +44,8 @@ private:
     void ShowQuizState();
     void ShowSeconds();
     void SyncTimer1();
+    // The prompt on show, or the result once the run is over, worded for a screen reader.
+    QString StateForTheEar() const;
 
     VariantNumber variant;
     Quiz quiz;
@@ -63,4 +66,5 @@ private:
     QPushButton* command6 = nullptr;
     std::array<ProgressSquare*, QuestionCount> shape1 {};
     QTimer* timer1 = nullptr;
+    Announcer* announcer = nullptr;
 };

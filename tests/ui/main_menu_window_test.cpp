@@ -98,6 +98,7 @@ private slots:
     void shouldBuildInMenuPicture();
     void shouldShowMenuPictureAtNaturalSize();
     void shouldExitProgramOnClose();
+    void shouldHintLeftButtonOnEveryOption();
 };
 
 void MainMenuWindowTest::shouldOpenAsDesignedWindow()
@@ -467,6 +468,16 @@ void MainMenuWindowTest::shouldExitProgramOnClose()
     QCOMPARE(menu.exits, 1);
     QVERIFY(menu.window.isVisible());
     QVERIFY(menu.chosen.empty());
+}
+
+void MainMenuWindowTest::shouldHintLeftButtonOnEveryOption()
+{
+    // A screen reader speaks the description after the name; Space, its usual way to press, does nothing here.
+    Menu menu;
+    for (int number = 1; number <= VariantCount; ++number) {
+        QCOMPARE(menu.Option(number)->accessibleName(), QStringLiteral("Вариант %1").arg(number));
+        QCOMPARE(menu.Option(number)->accessibleDescription(), QStringLiteral("открывается левой кнопкой мыши"));
+    }
 }
 
 QTEST_MAIN(MainMenuWindowTest)

@@ -149,8 +149,15 @@ void ScalingTest::shouldKeepDesignPlacesInLogicalPixels()
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(control->geometry(), box);
     }
-    // Nothing on the window that the design does not place.
-    QCOMPARE(shown.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), qsizetype(places.size()));
+    // Nothing on the window that the design does not place, but a screen reader's voice, which takes no room.
+    QList<QWidget*> children = shown.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto voice = std::find_if(
+        children.begin(), children.end(), [](const QWidget* child) { return child->objectName() == QStringLiteral("Announcer"); });
+    if (voice != children.end()) {
+        QVERIFY((*voice)->size().isEmpty());
+        children.erase(voice);
+    }
+    QCOMPARE(children.size(), qsizetype(places.size()));
 }
 
 void ScalingTest::shouldFitEveryTextInItsControl_data()

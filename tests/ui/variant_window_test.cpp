@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
 #include "design.h"
+#include "spoken_text.h"
 #include "variant_window.h"
 #include "word_bank.h"
 
 #include "../support/scripted_random.h"
 #include "../support/strip_check.h"
 #include "../support/text_fit.h"
+#include "../support/texts.h"
 #include "../support/window_design.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -80,6 +83,17 @@ struct Harness {
             Answer(k < right);
     }
 
+    // The screen reader's voice in the window, with a count of its showings: each is one utterance.
+    QWidget* Announcer()
+    {
+        auto* announcer = Find(QStringLiteral("Announcer"));
+        if (announcer && !announcerWatched) {
+            announcer->installEventFilter(&showings);
+            announcerWatched = true;
+        }
+        return announcer;
+    }
+
     QColor PixelAt(QPoint logical)
     {
         const QImage image = window.grab().toImage();
@@ -87,7 +101,18 @@ struct Harness {
         return image.pixelColor(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
     }
 
+    struct ShowCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Show;
+            return false;
+        }
+    };
+
     ScriptedRandom random { 5 };
+    ShowCounter showings;
+    bool announcerWatched = false;
     int returns = 0;
     VariantNumber returnedVariant = 0;
     int exits = 0;
@@ -132,6 +157,18 @@ private slots:
     void shouldExitOnCloseRequest();
     void shouldNameSquaresAndPromptForAssistiveTechnology();
     void shouldNameCountAndGradeWhenRunEnds();
+    void shouldNameTheGapForTheEar_data();
+    void shouldNameTheGapForTheEar();
+    void shouldNameTheGapOfEveryPromptOnce();
+    void shouldSpeakThePromptAsTheWindowComesUp();
+    void shouldSpeakVerdictAndNextPromptAtEachAnswer_data();
+    void shouldSpeakVerdictAndNextPromptAtEachAnswer();
+    void shouldSpeakCountAndGradeWhenRunEnds_data();
+    void shouldSpeakCountAndGradeWhenRunEnds();
+    void shouldSayNothingOnAnswersAfterRun();
+    void shouldSpeakLastPromptAfterReset();
+    void shouldKeepTheVoiceOutOfSightAndFocus();
+    void shouldHintLeftButtonOnResetOnly();
 };
 
 void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
@@ -653,6 +690,154 @@ void VariantWindowTest::shouldNameCountAndGradeWhenRunEnds()
     QCOMPARE(harness.Label("Label5")->accessibleName(), QStringLiteral("19"));
     QCOMPARE(harness.Label("Label6")->accessibleName(), QStringLiteral("Оценка 4"));
     QCOMPARE(harness.Label("Label2")->accessibleName(), QStringLiteral("Правильных ответов - "));
+}
+
+void VariantWindowTest::shouldNameTheGapForTheEar_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("spoken");
+    QTest::addRow("three_dot_gap") << "услыш...л"
+                                   << "услыш, пропуск, л";
+    QTest::addRow("four_dot_gap") << "почувствов....ло"
+                                  << "почувствов, пропуск, ло";
+    QTest::addRow("reflexive_ending") << "прохажив...лся"
+                                      << "прохажив, пропуск, лся";
+    QTest::addRow("ellipsis_character") << "услыш…л"
+                                        << "услыш, пропуск, л";
+    QTest::addRow("gap_at_the_end") << "услыш..."
+                                    << "услыш, пропуск";
+    QTest::addRow("gap_at_the_start") << "...л"
+                                      << "пропуск, л";
+    QTest::addRow("two_dots_are_no_gap") << "а..б"
+                                         << "а..б";
+    QTest::addRow("no_gap") << "Оценка 5"
+                            << "Оценка 5";
+    QTest::addRow("empty") << ""
+                           << "";
+}
+
+void VariantWindowTest::shouldNameTheGapForTheEar()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenPrompt(prompt), spoken);
+}
+
+void VariantWindowTest::shouldNameTheGapOfEveryPromptOnce()
+{
+    for (const QString& prompt : AllPrompts()) {
+        const QString spoken = SpokenPrompt(prompt);
+        QVERIFY2(spoken.count(QStringLiteral(", пропуск, ")) == 1 && !spoken.contains(u'.'), qPrintable(prompt + " → " + spoken));
+    }
+}
+
+void VariantWindowTest::shouldSpeakThePromptAsTheWindowComesUp()
+{
+    Harness harness(3);
+    QWidget* announcer = harness.Announcer();
+    QVERIFY(announcer);
+    QVERIFY(harness.Show());
+    // Shown with its window, so a screen reader speaks it as the window comes up.
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(harness.showings.count, 1);
+    QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Notification);
+}
+
+void VariantWindowTest::shouldSpeakVerdictAndNextPromptAtEachAnswer_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("verdict");
+    QTest::addRow("right") << true << "верно. ";
+    QTest::addRow("wrong") << false << "неверно. ";
+}
+
+void VariantWindowTest::shouldSpeakVerdictAndNextPromptAtEachAnswer()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, verdict);
+    Harness harness(4);
+    QWidget* announcer = harness.Announcer();
+    QVERIFY(harness.Show());
+    for (int k = 1; k <= 3; ++k) {
+        const QString before = harness.Label("Label1")->text();
+        harness.Answer(right);
+        QVERIFY(harness.Label("Label1")->text() != before);
+        QCOMPARE(announcer->accessibleName(), verdict + SpokenPrompt(harness.Label("Label1")->text()));
+        // One showing per answer: one utterance, at once.
+        QCOMPARE(harness.showings.count, 1 + k);
+    }
+    QCOMPARE(harness.Label("Label1")->accessibleName(), harness.Label("Label1")->text());
+}
+
+void VariantWindowTest::shouldSpeakCountAndGradeWhenRunEnds_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("spoken");
+    QTest::addRow("all_right") << QuestionCount << "верно. Правильных ответов 20 из 20. Оценка 5";
+    QTest::addRow("last_wrong") << 19 << "неверно. Правильных ответов 19 из 20. Оценка 4";
+    QTest::addRow("all_wrong") << 0 << "неверно. Правильных ответов 0 из 20. Учи правила!";
+}
+
+void VariantWindowTest::shouldSpeakCountAndGradeWhenRunEnds()
+{
+    QFETCH(int, right);
+    QFETCH(QString, spoken);
+    Harness harness(2);
+    QWidget* announcer = harness.Announcer();
+    QVERIFY(harness.Show());
+    harness.AnswerItems(QuestionCount, right);
+    QCOMPARE(announcer->accessibleName(), spoken);
+    QCOMPARE(harness.showings.count, 1 + QuestionCount);
+}
+
+void VariantWindowTest::shouldSayNothingOnAnswersAfterRun()
+{
+    Harness harness(5);
+    QWidget* announcer = harness.Announcer();
+    QVERIFY(harness.Show());
+    harness.AnswerItems(QuestionCount, 18);
+    harness.Answer(true);
+    harness.Answer(false);
+    QCOMPARE(harness.showings.count, 1 + QuestionCount);
+    // Kept for the window's next showing, not spoken.
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Правильных ответов 18 из 20. Оценка 3"));
+}
+
+void VariantWindowTest::shouldSpeakLastPromptAfterReset()
+{
+    Harness harness(6);
+    QWidget* announcer = harness.Announcer();
+    QVERIFY(harness.Show());
+    harness.AnswerItems(QuestionCount, 20);
+    QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
+    harness.window.hide();
+    const int showings = harness.showings.count;
+    QVERIFY(harness.Show());
+    QCOMPARE(harness.showings.count, showings + 1);
+    QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
+}
+
+void VariantWindowTest::shouldKeepTheVoiceOutOfSightAndFocus()
+{
+    Harness harness(2);
+    QWidget* announcer = harness.Announcer();
+    QVERIFY(harness.Show());
+    QVERIFY(announcer->size().isEmpty());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    harness.Answer(true);
+    QVERIFY(!announcer->hasFocus());
+    QCOMPARE(QApplication::widgetAt(harness.window.mapToGlobal(QPoint(0, 0))), &harness.window);
+}
+
+void VariantWindowTest::shouldHintLeftButtonOnResetOnly()
+{
+    Harness harness(3);
+    QCOMPARE(harness.Button("Command4")->accessibleDescription(), QStringLiteral("срабатывает от левой кнопки мыши"));
+    for (const char* name : { "Command1", "Command2", "Command3", "Command5", "Command6" })
+        QVERIFY2(harness.Button(QString::fromLatin1(name))->accessibleDescription().isEmpty(), name);
 }
 
 QTEST_MAIN(VariantWindowTest)

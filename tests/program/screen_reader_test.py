@@ -1,0 +1,565 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+"""A whole run by ear: the real program with the real screen reader, Orca, driven from the keyboard like a blind pupil.
+
+Sets up, privately in a temporary folder: a Russian locale, a speech server with espeak-ng whose sound goes to ALSA's
+null device, Orca's settings, the accessibility bus and the window manager openbox. Orca writes every utterance to its
+debug file as a "SPEECH OUTPUT" line; the file is a pseudo-terminal, so Orca's buffered writer gives each line at once.
+The test presses keys with xdotool (Tab, Space, Orca's left-click command on the keypad, its review keys) and checks,
+step by step, what is heard against what is on show, read through the accessibility bus. Every wait is bounded;
+everything the test started is ended, and checked to be.
+
+Usage: screen_reader_test.py <kornyavka executable>; run under xvfb-run and dbus-run-session, with Debian's
+/usr/bin/python3 (the one that has python3-pyatspi).
+"""
+
+import json
+import os
+import pty
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+from typing import Callable, NamedTuple
+
+from gi.repository import GLib
+
+LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+QUESTIONS = 20
+PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
+LEFT_PRESS_HINT = "открывается левой кнопкой мыши"
+RESET_HINT = "срабатывает от левой кнопки мыши"
+# Orca's keys in its desktop layout: the keypad's slash clicks the left button on the object in focus, Enter tells
+# where the pupil is, minus enters and leaves review, Page Up and Home step to the next and the previous line.
+LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE = "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up"
+# A window that comes up after one of Orca's own commands is named as the context of the control in focus, without
+# its role; after a click of the real mouse, as a window ("рамка").
+TITLE_HEARD = r"^{}( рамка)?\.?$"
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
+
+
+class Abort(Exception):
+    """A step failed that the following ones need."""
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, condition, what, detail=""):
+        if condition:
+            self.passed += 1
+            print(f"ok: {what}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL: {what}" + (f" ({detail})" if detail else ""), flush=True)
+        return condition
+
+    def require(self, condition, what, detail=""):
+        if not self.check(condition, what, detail):
+            raise Abort(what)
+
+
+checks = Checks()
+
+
+def spoken(prompt):
+    """A prompt as the program words it for the ear: the gap named, as "услыш, пропуск, л"."""
+    text = re.sub(r"\s*(?:\.{3,}|…)\s*", ", пропуск, ", prompt)
+    return text.removeprefix(", ").removesuffix(", ")
+
+
+def grade_of(correct):
+    return {20: "Оценка 5", 19: "Оценка 4", 18: "Оценка 3"}.get(correct, "Учи правила!")
+
+
+class Speech:
+    """What Orca says, line by line, read from its debug file as Orca writes it."""
+
+    def __init__(self, master, log):
+        self.master = master
+        self.log = log
+        self.utterances = []
+        self.lock = threading.Lock()
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return  # Orca has closed its end
+            if not data:
+                return
+            pending += data
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
+                match = SPEECH.search(line.decode("utf-8", "replace"))
+                if match:
+                    with self.lock:
+                        self.utterances.append(match.group(1).strip())
+                    print(f"    heard: {match.group(1).strip()}", file=self.log, flush=True)
+
+    def mark(self):
+        with self.lock:
+            return len(self.utterances)
+
+    def since(self, mark):
+        with self.lock:
+            return self.utterances[mark:]
+
+    def wait_for(self, patterns, mark, seconds=15):
+        """Waits until the patterns have been heard in this order since the mark; gives the utterances that matched
+        them (None for those not heard) and the index after the last match."""
+        deadline = time.monotonic() + seconds
+        while True:
+            heard = self.since(mark)
+            found, position = [], 0
+            for pattern in patterns:
+                index = next((i for i in range(position, len(heard)) if re.search(pattern, heard[i])), None)
+                if index is None:
+                    break
+                found.append(heard[index])
+                position = index + 1
+            if len(found) == len(patterns) or time.monotonic() >= deadline:
+                return found + [None] * (len(patterns) - len(found)), mark + position
+            time.sleep(0.05)
+
+
+def press(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True, timeout=20)
+
+
+def exact(text):
+    return "^" + re.escape(text) + r"\.?$"
+
+
+def notification(text):
+    """What Orca says for a notification that is shown: its role, then its name."""
+    return r"^уведомление " + re.escape(text) + r"\.?$"
+
+
+class Bus:
+    """The program as the accessibility bus shows it: the prompt on show and the squares."""
+
+    def __init__(self, pid):
+        import pyatspi
+        self.pyatspi = pyatspi
+        self.pid = pid
+
+    def window(self, title):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.pid:
+                app.clearCache()
+                for window in app:
+                    if window is not None and window.name == title \
+                            and window.getState().contains(self.pyatspi.STATE_SHOWING):
+                        return window
+        return None
+
+    def prompt(self, window):
+        window.clearCache()
+        labels = [c for c in window if c is not None and c.getRole() == self.pyatspi.ROLE_LABEL
+                  and c.getState().contains(self.pyatspi.STATE_SHOWING) and PROMPT.match(c.name)]
+        return labels[0].name if len(labels) == 1 else None
+
+    def squares(self, window):
+        window.clearCache()
+        return [c.name for c in window if c is not None and c.name.startswith("Ответ ")]
+
+    def answered(self, window, k):
+        """The name of square k once it tells the answer's verdict."""
+        names = self.squares(window)
+        return names[k] if len(names) > k and not names[k].endswith(": нет ответа") else None
+
+
+def wait_until(predicate, seconds):
+    deadline = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(0.05)
+
+
+class Screen:
+    """What a sighted pupil would see at each step, read through the accessibility bus after the keys."""
+
+    def __init__(self, bus):
+        self.bus = bus
+        self.window = None
+        self.prompt = ""
+
+    def variant_comes_up(self):
+        self.window = wait_until(lambda: self.bus.window("Вариант 3"), 15)
+        checks.require(self.window is not None, "the window Вариант 3 comes up")
+        self.prompt = wait_until(lambda: self.bus.prompt(self.window), 5) or ""
+        checks.require(self.prompt, "a prompt is on show")
+
+    def answer_shows(self, k):
+        """After answer k (from 0): what is heard, from the square it coloured and the prompt or result now on show."""
+        square = wait_until(lambda: self.bus.answered(self.window, k), 5)
+        checks.require(square, f"answer {k + 1} colours square {k + 1}")
+        verdict = "верно" if square.endswith(": верно") else "неверно"
+        if k + 1 < QUESTIONS:
+            self.prompt = wait_until(lambda: self.bus.prompt(self.window), 5) or ""
+            return f"{verdict}. {spoken(self.prompt)}"
+        correct = sum(name.endswith(": верно") for name in self.bus.squares(self.window))
+        return f"{verdict}. Правильных ответов {correct} из {QUESTIONS}. {grade_of(correct)}"
+
+    def review_lines(self):
+        squares = " ".join(self.bus.squares(self.window))
+        correct = squares.count(": верно")
+        return [re.escape(squares), rf"^Правильных ответов -\s+{correct} {re.escape(grade_of(correct))}$",
+                r"^Время - \d+ Повторить Выход$"]
+
+
+class Step(NamedTuple):
+    what: str
+    keys: tuple
+    heard: Callable[[], list]  # the patterns heard, in this order; asked once the screen has settled
+    settle: Callable[[], None] = lambda: None
+    unheard: str = ""  # a pattern that must not be heard before the last of them
+
+
+def steps(screen):
+    """The whole run as a blind pupil does it, step by step, with what is heard at each."""
+    answers = []
+    for k in range(QUESTIONS):
+        expected = []
+        answers.append(Step(f"answer {k + 1}: its verdict, then the next prompt or the result, as one utterance",
+                            ("space",), lambda expected=expected: [notification(expected[0])],
+                            lambda k=k, expected=expected: expected.append(screen.answer_shows(k))))
+    return [
+        Step("the menu comes up: its title, then the option in focus and that it opens with the left button", (),
+             lambda: [exact("Корнявка рамка"), exact("Вариант 2"), exact(LEFT_PRESS_HINT)]),
+        Step("Tab: the next option and its hint", ("Tab",), lambda: [exact("Вариант 3"), exact(LEFT_PRESS_HINT)]),
+        Step("Space on an option opens nothing: where am I finds Вариант 3 still", ("space", WHERE_AM_I),
+             lambda: [exact("пробел"), r"Вариант 3"], unheard=TITLE_HEARD.format("Вариант 3")),
+        Step("Orca's left click on Вариант 3: the prompt, the window's title, Повторить in focus and its hint",
+             (LEFT_CLICK,), lambda: [notification(spoken(screen.prompt)), TITLE_HEARD.format("Вариант 3"),
+                                     exact("Повторить нажимаемая кнопка"), exact(RESET_HINT)], screen.variant_comes_up),
+        Step("Space on Повторить leaves nothing: where am I finds it still, with its hint", ("space", WHERE_AM_I),
+             lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка.*" + RESET_HINT],
+             unheard=TITLE_HEARD.format("Корнявка")),
+        Step("Tab twice: Выход, then the letter и", ("Tab", "Tab"),
+             lambda: [exact("Выход нажимаемая кнопка"), exact("и нажимаемая кнопка")]),
+        *answers,
+        Step("review reads the squares, the result row and the time line as on screen",
+             (REVIEW, *([NEXT_LINE] * 4), REVIEW), screen.review_lines),
+        Step("Shift+Tab twice: back to Повторить, with its hint", ("shift+Tab", "shift+Tab"),
+             lambda: [exact("Выход нажимаемая кнопка"), exact("Повторить нажимаемая кнопка"), exact(RESET_HINT)]),
+        Step("Orca's left click on Повторить: back in the menu, on Вариант 3", (LEFT_CLICK,),
+             lambda: [TITLE_HEARD.format("Корнявка"), r"^Вариант 3"]),
+        Step("Orca's left click on Вариант 3 again: the prompt drawn last and the window's title", (LEFT_CLICK,),
+             lambda: [notification(spoken(screen.prompt)), TITLE_HEARD.format("Вариант 3")], screen.variant_comes_up),
+        Step("Tab: Выход", ("Tab",), lambda: [exact("Выход нажимаемая кнопка")]),
+    ]
+
+
+def take(speech, step, patience):
+    """Presses the step's keys and checks what is heard; gives whether all of it was."""
+    mark = speech.mark()
+    if step.keys:
+        press(*step.keys)
+    step.settle()
+    patterns = step.heard()
+    found, end = speech.wait_for(patterns, mark, patience)
+    missing = [pattern for pattern, heard in zip(patterns, found) if heard is None]
+    heard = speech.since(mark)
+    checks.check(not missing, step.what, f"not heard: {missing}; heard: {heard}")
+    if step.unheard:
+        wrong = [u for u in heard[: end - mark] if re.search(step.unheard, u)]
+        checks.check(not wrong, f"{step.what}: nothing else", f"heard: {wrong}")
+    return not missing
+
+
+def run(program, speech, bus_env, log, started):
+    kornyavka = subprocess.Popen([program], env=dict(bus_env, QT_QPA_PLATFORM="xcb"), stdout=log, stderr=log,
+                                 stdin=subprocess.DEVNULL)
+    started.append(kornyavka)
+    screen = Screen(Bus(kornyavka.pid))
+    patience = 30  # seconds for the first step, the program's start; cut short once a step is not heard
+    for step in steps(screen):
+        if not take(speech, step, patience):
+            patience = 3
+        elif patience > 15:
+            patience = 15
+    ticks = [u for u in speech.since(0) if re.fullmatch(r"\d+\.?", u) or "Время -" in u and "Повторить" not in u]
+    checks.check(not ticks, "the seconds are never spoken unasked", f"heard: {ticks}")
+
+    press("space")
+    try:
+        status = kornyavka.wait(10)
+    except subprocess.TimeoutExpired:
+        status = None
+    checks.check(status == 0, "Space on Выход ends the program", f"status {status}")
+
+
+# Process bookkeeping: each process with its start time, so that a reused pid is never signalled.
+
+def start_time(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[19]
+    except OSError:
+        return None
+
+
+def is_zombie(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
+def alive(pid, started):
+    return started is not None and start_time(pid) == started and not is_zombie(pid)
+
+
+def descendants(root):
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                continue
+            children.setdefault(parent, []).append(int(entry))
+    found, queue = [], [root]
+    while queue:
+        for child in children.get(queue.pop(), []):
+            found.append((child, start_time(child)))
+            queue.append(child)
+    return found
+
+
+def command_of(pid):
+    try:
+        with open(f"/proc/{pid}/comm") as comm:
+            return comm.read().strip()
+    except OSError:
+        return str(pid)
+
+
+def end_by_pid(pid, started, seconds=5):
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        if not alive(pid, started):
+            return
+        try:
+            os.kill(pid, sig)
+        except ProcessLookupError:
+            return
+        deadline = time.monotonic() + seconds
+        while alive(pid, started) and time.monotonic() < deadline:
+            time.sleep(0.05)
+
+
+def end_process(process, seconds=5):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(seconds)
+
+
+# The private desktop.
+
+def russian_locale(folder, log):
+    """The environment for a Russian locale: the system's if it has one, else one built into the folder."""
+    names = subprocess.run(["locale", "-a"], capture_output=True, text=True, timeout=10).stdout.split()
+    if any(name.lower().replace("-", "") == "ru_ru.utf8" for name in names):
+        return {}
+    path = os.path.join(folder, "locale")
+    os.makedirs(path)
+    built = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(path, "ru_RU.UTF-8")], stdout=log,
+                           stderr=log, timeout=120)
+    checks.require(built.returncode in (0, 1) and os.path.isdir(os.path.join(path, "ru_RU.UTF-8")),
+                   "a Russian locale is built (localedef, from the package locales)")
+    return {"LOCPATH": path}
+
+
+def private_home(folder):
+    home = os.path.join(folder, "home")
+    config = os.path.join(home, ".config")
+    runtime = os.path.join(folder, "runtime")
+    os.makedirs(os.path.join(config, "speech-dispatcher"))
+    os.makedirs(runtime, mode=0o700)
+    # The speech server speaks Russian with espeak-ng, and its sound goes nowhere.
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
+        conf.write('AudioOutputMethod "alsa"\nDefaultModule espeak-ng\nDefaultLanguage "ru"\n'
+                   'SymbolsPreproc "char"\nSymbolsPreprocFile "symbols.dic"\n')
+    with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
+        asoundrc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    prefs = os.path.join(folder, "orca")
+    os.makedirs(prefs)
+    general = {"enableSpeech": True, "enableBraille": False, "enableBrailleMonitor": False, "enableKeyEcho": True,
+               "speechServerFactory": "speechdispatcherfactory", "keyboardLayout": 1,
+               "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]}
+    profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
+        json.dump({"general": general, "profiles": {"default": profile}, "pronunciations": {}, "keybindings": {}},
+                  settings)
+    environment = {"HOME": home, "XDG_CONFIG_HOME": config, "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                   "XDG_CACHE_HOME": os.path.join(home, ".cache"), "XDG_RUNTIME_DIR": runtime}
+    return environment, prefs
+
+
+def bus_address_owner(env):
+    reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                            "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                           env=env, capture_output=True, text=True, timeout=10)
+    return "boolean true" in reply.stdout
+
+
+def a11y_bus_daemons(env):
+    """The accessibility bus's own daemon and its registry, as that bus tells them."""
+    from gi.repository import Gio
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()[0]
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    a11y = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+    pids = []
+    for name in ("org.freedesktop.DBus", "org.a11y.atspi.Registry"):
+        try:
+            pids.append(a11y.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                       "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)),
+                                       GLib.VariantType("(u)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
+                        .unpack()[0])
+        except GLib.Error:
+            pass
+    a11y.close_sync(None)
+    return pids
+
+
+def window_manager_running(env):
+    reply = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True, text=True,
+                           timeout=10)
+    return "window id" in reply.stdout
+
+
+def own_pid_namespace():
+    """Orca ends or refuses every other Orca of the same user; in a PID namespace of its own it sees none."""
+    try:
+        return subprocess.run(["unshare", "--pid", "--fork", "--mount-proc", "true"], capture_output=True,
+                              timeout=10).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: screen_reader_test.py <kornyavka executable>", file=sys.stderr)
+        return 2
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("FAIL: needs an X display and a D-Bus session (xvfb-run ... dbus-run-session --)", file=sys.stderr)
+        return 1
+
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    folder = tempfile.mkdtemp(prefix="kornyavka-orca-")
+    log = open(os.path.join(folder, "log.txt"), "w+")
+    started = []  # Popen objects, ended in reverse order
+    daemons = []  # (pid, start time) of processes started on the test's behalf by others
+    master = None
+    namespaced = False
+    try:
+        home_env, prefs = private_home(folder)
+        env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANGUAGE", "LOCPATH")}
+        env.update(home_env)
+        env.update(russian_locale(folder, log))
+        env["LANG"] = "ru_RU.UTF-8"
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        os.environ.update(env)
+
+        # Services that the session bus starts on demand see this display and this private home.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY", "XAUTHORITY", "LANG", "LOCPATH", *home_env],
+                       env=env, check=True, timeout=10, stdout=log, stderr=log)
+        checks.require(not bus_address_owner(env), "the accessibility bus is not yet running in this session")
+        launcher_path = next((p for p in LAUNCHERS if os.access(p, os.X_OK)), None)
+        checks.require(launcher_path is not None, "at-spi-bus-launcher is installed")
+        launcher = subprocess.Popen([launcher_path, "--launch-immediately"], env=env, stdout=log, stderr=log,
+                                    stdin=subprocess.DEVNULL)
+        started.append(launcher)
+        checks.require(wait_until(lambda: bus_address_owner(env) or launcher.poll() is not None, 10)
+                       and launcher.poll() is None, "the accessibility bus starts")
+
+        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=log,
+                                   stdin=subprocess.DEVNULL)
+        started.append(openbox)
+        checks.require(wait_until(lambda: window_manager_running(env), 10), "the window manager openbox runs")
+
+        master, slave = pty.openpty()
+        tty.setraw(slave)
+        orca = ["orca", "--replace", "-u", prefs, "--debug-file", os.ttyname(slave)]
+        namespaced = own_pid_namespace()
+        if namespaced:
+            orca = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + orca
+        else:
+            others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+            checks.require(not others.stdout.split(), "no other Orca runs for this user (it would be replaced)")
+        speech = Speech(master, log)
+        screen_reader = subprocess.Popen(orca, env=env, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        started.append(screen_reader)
+        checks.require(speech.wait_for([r"."], 0, 30)[0][0] is not None, "Orca starts and speaks")
+        daemons += [(pid, start_time(pid)) for pid in a11y_bus_daemons(env)]
+
+        run(sys.argv[1], speech, env, log, started)
+    except Abort:
+        pass
+    except SystemExit:
+        checks.check(False, "the test runs to its end", "ended from outside")
+    except Exception as error:  # a broken step must still end with the summary and the clean-up
+        checks.check(False, "the test runs to its end", f"{type(error).__name__}: {error}")
+    finally:
+        everything = []
+        for process in started:
+            everything += [(process.pid, start_time(process.pid))] + descendants(process.pid)
+        # Outside a namespace of its own, the speech server that Orca spawned has left Orca's tree; its pid file
+        # names it. Inside one, the file holds a pid of that namespace, and the server ends with Orca.
+        speechd_pid = os.path.join(folder, "runtime", "speech-dispatcher", "pid", "speech-dispatcher.pid")
+        if not namespaced and os.path.isfile(speechd_pid):
+            with open(speechd_pid) as pid_file:
+                pid = int(pid_file.read().strip() or 0)
+            if pid:
+                everything += [(pid, start_time(pid))] + descendants(pid)
+        everything += daemons
+        names = sorted({command_of(pid) for pid, since in everything if alive(pid, since)})
+        for process in reversed(started):
+            # Orca first, inside its namespace: the namespace's other processes end with it.
+            for pid, since in descendants(process.pid):
+                end_by_pid(pid, since)
+            end_process(process)
+        for pid, since in everything:
+            end_by_pid(pid, since)
+        left = [f"{command_of(pid)} ({pid})" for pid, since in everything if alive(pid, since)]
+        checks.check(not left, f"everything the test started has ended ({', '.join(names)})", f"left: {left}")
+        if master is not None:
+            # The test holds the terminal's other end too, so that reading never ends before Orca opens it.
+            os.close(slave)
+            os.close(master)
+        if checks.failed:
+            log.seek(0)
+            print("--- what was heard and logged ---\n" + log.read()[-6000:], file=sys.stderr)
+        log.close()
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"{checks.passed} passed, {checks.failed} failed")
+    return 1 if checks.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "announcer.h"
+
+#include "design.h"
+
+Announcer::Announcer(QWidget* parent)
+    : QWidget(parent)
+{
+    ExposeClassAs(staticMetaObject, QAccessible::Notification);
+    setObjectName(QStringLiteral("Announcer"));
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Announcer::SetStanding(const QString& text)
+{
+    setAccessibleName(text);
+}
+
+void Announcer::Say(const QString& text)
+{
+    setAccessibleName(text);
+    // Only the change from hidden to shown is announced.
+    setVisible(false);
+    setVisible(true);
+}
