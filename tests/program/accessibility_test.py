@@ -21,6 +21,8 @@ import time
 
 from gi.repository import Gio, GLib
 
+from process_support import Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of, start_time
+
 TITLE_MENU = "Корнявка"
 TITLE_VARIANT = "Вариант 3"
 LETTERS = ("и", "е", "а", "Я")
@@ -31,29 +33,6 @@ PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$
 LABEL5_BOX = (328, 344, 65, 41)
 LABEL6_BOX = (408, 344, 193, 41)
 LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-
-
-class Abort(Exception):
-    """A step failed that the following ones need."""
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, condition, what, detail=""):
-        if condition:
-            self.passed += 1
-            print(f"ok: {what}", flush=True)
-        else:
-            self.failed += 1
-            print(f"FAIL: {what}" + (f" ({detail})" if detail else ""), flush=True)
-        return condition
-
-    def require(self, condition, what, detail=""):
-        if not self.check(condition, what, detail):
-            raise Abort(what)
 
 
 checks = Checks()
@@ -99,73 +78,6 @@ def bus_processes(bus):
             pass  # not running, so nothing to end
     a11y.close_sync(None)
     return pids
-
-
-def start_time(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[19]
-    except OSError:
-        return None
-
-
-def descendants(root):
-    """The processes below root, each with its start time, so that a reused pid is never signalled."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except OSError:
-                continue
-            children.setdefault(parent, []).append(int(entry))
-    found, queue = [], [root]
-    while queue:
-        for child in children.get(queue.pop(), []):
-            found.append((child, start_time(child)))
-            queue.append(child)
-    return found
-
-
-def command_of(pid):
-    try:
-        with open(f"/proc/{pid}/comm") as comm:
-            return comm.read().strip()
-    except OSError:
-        return str(pid)
-
-
-def alive(pid, started):
-    return started is not None and start_time(pid) == started and not is_zombie(pid)
-
-
-def is_zombie(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
-    except OSError:
-        return True
-
-
-def end_process(process, seconds=5):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(seconds)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(seconds)
-
-
-def end_by_pid(pid, started, seconds=5):
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        if not alive(pid, started):
-            return
-        os.kill(pid, sig)
-        deadline = time.monotonic() + seconds
-        while alive(pid, started) and time.monotonic() < deadline:
-            time.sleep(0.02)
 
 
 def showing(accessible):
@@ -217,16 +129,6 @@ def control_at(window, box):
     origin = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x, y = origin.x + box[0] + box[2] // 2, origin.y + box[1] + box[3] // 2
     return window.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
-
-
-def grade_of(correct):
-    if correct == 20:
-        return "Оценка 5"
-    if correct == 19:
-        return "Оценка 4"
-    if correct == 18:
-        return "Оценка 3"
-    return "Учи правила!"
 
 
 def check_names(window, title):

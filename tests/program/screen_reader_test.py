@@ -30,6 +30,8 @@ from typing import Callable, NamedTuple
 
 from gi.repository import GLib
 
+from process_support import Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of, start_time
+
 LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 QUESTIONS = 20
 PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
@@ -44,29 +46,6 @@ TITLE_HEARD = r"^{}( рамка)?\.?$"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 
 
-class Abort(Exception):
-    """A step failed that the following ones need."""
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, condition, what, detail=""):
-        if condition:
-            self.passed += 1
-            print(f"ok: {what}", flush=True)
-        else:
-            self.failed += 1
-            print(f"FAIL: {what}" + (f" ({detail})" if detail else ""), flush=True)
-        return condition
-
-    def require(self, condition, what, detail=""):
-        if not self.check(condition, what, detail):
-            raise Abort(what)
-
-
 checks = Checks()
 
 
@@ -74,10 +53,6 @@ def spoken(prompt):
     """A prompt as the program words it for the ear: the gap named, as "услыш, пропуск, л"."""
     text = re.sub(r"\s*(?:\.{3,}|…)\s*", ", пропуск, ", prompt)
     return text.removeprefix(", ").removesuffix(", ")
-
-
-def grade_of(correct):
-    return {20: "Оценка 5", 19: "Оценка 4", 18: "Оценка 3"}.get(correct, "Учи правила!")
 
 
 class Speech:
@@ -307,75 +282,6 @@ def run(program, speech, bus_env, log, started):
 
 
 # Process bookkeeping: each process with its start time, so that a reused pid is never signalled.
-
-def start_time(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[19]
-    except OSError:
-        return None
-
-
-def is_zombie(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
-    except OSError:
-        return True
-
-
-def alive(pid, started):
-    return started is not None and start_time(pid) == started and not is_zombie(pid)
-
-
-def descendants(root):
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except OSError:
-                continue
-            children.setdefault(parent, []).append(int(entry))
-    found, queue = [], [root]
-    while queue:
-        for child in children.get(queue.pop(), []):
-            found.append((child, start_time(child)))
-            queue.append(child)
-    return found
-
-
-def command_of(pid):
-    try:
-        with open(f"/proc/{pid}/comm") as comm:
-            return comm.read().strip()
-    except OSError:
-        return str(pid)
-
-
-def end_by_pid(pid, started, seconds=5):
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        if not alive(pid, started):
-            return
-        try:
-            os.kill(pid, sig)
-        except ProcessLookupError:
-            return
-        deadline = time.monotonic() + seconds
-        while alive(pid, started) and time.monotonic() < deadline:
-            time.sleep(0.05)
-
-
-def end_process(process, seconds=5):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(seconds)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(seconds)
-
 
 # The private desktop.
 

@@ -27,6 +27,8 @@ import tempfile
 import time
 import zlib
 
+from process_support import Abort, Checks
+
 TITLE_MENU = "Корнявка"
 TITLE_VARIANT = "Вариант 3"
 CLIENT = (609, 463)  # the design's client area of every window, in pixels
@@ -48,35 +50,12 @@ WHITE, GREEN, RED = (255, 255, 255), (0, 255, 0), (255, 0, 0)
 SOCKET = "kornyavka-test"
 
 
-class Abort(Exception):
-    """A step failed that the following ones need."""
-
-
 class Stopped(Exception):
     """SIGTERM came: the test ends what it started and reports."""
 
 
 def stop(*_):
     raise Stopped()
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, condition, what, detail=""):
-        if condition:
-            self.passed += 1
-            print(f"ok: {what}", flush=True)
-        else:
-            self.failed += 1
-            print(f"FAIL: {what}" + (f" ({detail})" if detail else ""), flush=True)
-        return condition
-
-    def require(self, condition, what, detail=""):
-        if not self.check(condition, what, detail):
-            raise Abort(what)
 
 
 checks = Checks()

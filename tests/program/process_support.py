@@ -1,0 +1,105 @@
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+"""What the tests of the real program share: their checks, ending the processes they started (by pid and start time,
+so that a reused pid is never signalled), and the grade a count of right answers earns."""
+
+import os
+import signal
+import time
+
+
+class Abort(Exception):
+    """A step failed that the following ones need."""
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, condition, what, detail=""):
+        if condition:
+            self.passed += 1
+            print(f"ok: {what}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL: {what}" + (f" ({detail})" if detail else ""), flush=True)
+        return condition
+
+    def require(self, condition, what, detail=""):
+        if not self.check(condition, what, detail):
+            raise Abort(what)
+
+
+def start_time(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[19]
+    except OSError:
+        return None
+
+
+def is_zombie(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
+def alive(pid, started):
+    return started is not None and start_time(pid) == started and not is_zombie(pid)
+
+
+def descendants(root):
+    """The processes below root, each with its start time, so that a reused pid is never signalled."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                continue
+            children.setdefault(parent, []).append(int(entry))
+    found, queue = [], [root]
+    while queue:
+        for child in children.get(queue.pop(), []):
+            found.append((child, start_time(child)))
+            queue.append(child)
+    return found
+
+
+def command_of(pid):
+    try:
+        with open(f"/proc/{pid}/comm") as comm:
+            return comm.read().strip()
+    except OSError:
+        return str(pid)
+
+
+def end_by_pid(pid, started, seconds=5):
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        if not alive(pid, started):
+            return
+        try:
+            os.kill(pid, sig)
+        except ProcessLookupError:
+            return
+        deadline = time.monotonic() + seconds
+        while alive(pid, started) and time.monotonic() < deadline:
+            time.sleep(0.05)
+
+
+def end_process(process, seconds=5):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(seconds)
+
+
+def grade_of(correct):
+    return {20: "Оценка 5", 19: "Оценка 4", 18: "Оценка 3"}.get(correct, "Учи правила!")
