@@ -11,6 +11,8 @@
 #include "random_source.h"
 #include "variant_window.h"
 
+#include "../tests/support/driver.h"
+
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,7 +26,6 @@
 #endif
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -60,7 +61,7 @@ public:
     // A left press on the menu's option, until the variant window has been painted; the time it took.
     double ChooseVariant(VariantNumber variant)
     {
-        auto* option = navigator.Menu().findChild<QRadioButton*>(QStringLiteral("Option%1").arg(variant));
+        auto* option = Control<QRadioButton>(navigator.Menu(), QStringLiteral("Option%1").arg(variant));
         if (!option || !option->isVisible())
             Fail("no option button on show in the menu");
         const VariantWindow* existing = navigator.ExistingVariantWindow(variant);
@@ -90,15 +91,7 @@ public:
     {
         VariantWindow& window = navigator.VariantWindowFor(variant);
         const Quiz& quiz = window.GetQuiz();
-        const std::string& answer = quiz.CurrentAnswer();
-        // Even turns press the right letter, odd turns a wrong one, each time starting from another button.
-        constexpr std::array<const char*, 4> names { "Command1", "Command2", "Command5", "Command6" };
-        QPushButton* button = nullptr;
-        for (int k = 0; k < static_cast<int>(names.size()) && !button; ++k) {
-            QPushButton* candidate = Button(window, names[static_cast<std::size_t>((turn / 2 + k) % 4)]);
-            if ((candidate->text().toStdString() == answer) == (turn % 2 == 0))
-                button = candidate;
-        }
+        QPushButton* button = AnswerButton(window, turn % 2 == 0);
         if (!button)
             Fail("no answer button to press");
         const int answered = quiz.AnsweredCount();
@@ -119,7 +112,7 @@ public:
 private:
     static QPushButton* Button(VariantWindow& window, const char* name)
     {
-        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+        auto* button = Control<QPushButton>(window, QString::fromLatin1(name));
         if (!button)
             Fail("a button of the variant window is missing");
         return button;
@@ -277,7 +270,7 @@ void Steps(Session& session, PaintProbe& probe)
         const Clock::time_point start = Clock::now();
         VariantWindow& window = navigator.VariantWindowFor(variant);
         const Clock::time_point created = Clock::now();
-        auto* option = navigator.Menu().findChild<QRadioButton*>(QStringLiteral("Option%1").arg(variant));
+        auto* option = Control<QRadioButton>(navigator.Menu(), QStringLiteral("Option%1").arg(variant));
         QTest::mousePress(option, Qt::LeftButton);
         const Clock::time_point shown = Clock::now();
         if (!probe.WaitForPaintsAbove(&window, 0, PaintTimeout))

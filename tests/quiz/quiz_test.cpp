@@ -3,6 +3,7 @@
 #include "quiz.h"
 #include "random_source.h"
 
+#include "../support/answers.h"
 #include "../support/quiz_invariants.h"
 #include "../support/scripted_random.h"
 #include "../support/texts.h"
@@ -16,16 +17,11 @@
 
 namespace {
 
-std::string WrongLetter(const Quiz& quiz)
-{
-    return quiz.CurrentAnswer() == "и" ? "е" : "и";
-}
-
 // Answers the rest of the run: the first `right` answers right, the others wrong.
 void AnswerRun(Quiz& quiz, int right)
 {
     for (int answer = quiz.AnsweredCount(); answer < QuestionCount; ++answer)
-        quiz.SubmitAnswer(answer < right ? quiz.CurrentAnswer() : WrongLetter(quiz));
+        quiz.SubmitAnswer(answer < right ? quiz.CurrentAnswer() : WrongLetter(quiz.CurrentAnswer()));
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "main_menu_window.h"
 #include "variant_window.h"
 
+#include "../support/driver.h"
 #include "../support/scripted_random.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -24,18 +24,8 @@ namespace {
 // Answers the next `count` items of the window's run; the answers whose number is in `wrong` are wrong.
 void Answer(VariantWindow& window, int count, std::vector<int> wrong)
 {
-    for (int answer = 1; answer <= count; ++answer) {
-        const bool right = std::find(wrong.begin(), wrong.end(), answer) == wrong.end();
-        const QString letter = QString::fromStdString(window.GetQuiz().CurrentAnswer());
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            const bool isLetter = button->text() == letter;
-            const bool isAnswerButton = button->objectName() != u"Command3" && button->objectName() != u"Command4";
-            if (isAnswerButton && isLetter == right) {
-                button->click();
-                break;
-            }
-        }
-    }
+    for (int answer = 1; answer <= count; ++answer)
+        PressAnswer(window, std::find(wrong.begin(), wrong.end(), answer) == wrong.end());
 }
 
 struct Shot {

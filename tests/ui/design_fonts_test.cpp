@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "main_menu_window.h"
 
+#include "../support/driver.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -86,7 +88,7 @@ void DesignFontsTest::shouldRenderMenuTitleAsConfigurationSays()
     const QString antialias = qEnvironmentVariable("KORNYAVKA_ANTIALIAS");
     QVERIFY2(antialias == u"0" || antialias == u"1", "KORNYAVKA_ANTIALIAS says what the configuration wants");
     MainMenuWindow window([](VariantNumber) {}, [] {});
-    auto* title = window.findChild<QLabel*>("Label2");
+    auto* title = Control<QLabel>(window, QStringLiteral("Label2"));
     QVERIFY(title);
     const QImage picture = window.grab().toImage();
     const QSet<QRgb> colours = ColoursIn(picture, QRect(title->mapTo(&window, QPoint(0, 0)), title->size()));

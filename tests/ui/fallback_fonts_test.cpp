@@ -6,6 +6,7 @@
 #include "navigator.h"
 #include "variant_window.h"
 
+#include "../support/driver.h"
 #include "../support/scripted_random.h"
 #include "../support/window_design.h"
 
@@ -14,23 +15,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
-
-namespace {
-
-// The texts a control may show: what it shows now and, in a variant window, every text it can show in a run.
-QStringList TextsOf(const QWidget* control)
-{
-    QStringList texts;
-    if (control->window()->objectName() != QStringLiteral("Form1"))
-        texts = TextsShownBy(control->objectName());
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        texts.append(label->text());
-    else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-        texts.append(button->text());
-    return texts;
-}
-
-} // namespace
 
 class FallbackFontsTest : public QObject {
     Q_OBJECT

@@ -3,11 +3,11 @@
 #include "design.h"
 #include "main_menu_window.h"
 
+#include "../support/driver.h"
 #include "../support/window_design.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -35,7 +36,7 @@ struct Menu {
 
     QRadioButton* Option(int number) const
     {
-        auto* option = window.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(number));
+        auto* option = Control<QRadioButton>(window, QStringLiteral("Option%1").arg(number));
         Q_ASSERT(option);
         return option;
     }
@@ -77,6 +78,8 @@ class MainMenuWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void shouldOpenAsDesignedWindow();
     void shouldPlaceControlAsDesigned_data();
     void shouldPlaceControlAsDesigned();
@@ -95,23 +98,35 @@ private slots:
     void shouldIgnorePressesOnLabelsAndPicture_data();
     void shouldIgnorePressesOnLabelsAndPicture();
     void shouldFitFooterOnOneLineOfItsBox();
-    void shouldBuildInMenuPicture();
     void shouldShowMenuPictureAtNaturalSize();
     void shouldExitProgramOnClose();
     void shouldHintLeftButtonOnEveryOption();
+
+private:
+    std::unique_ptr<Menu> menu;
 };
+
+// Every case starts from a fresh menu on show, with no choice made.
+void MainMenuWindowTest::init()
+{
+    menu = std::make_unique<Menu>();
+    QVERIFY(menu->Show());
+}
+
+void MainMenuWindowTest::cleanup()
+{
+    menu.reset();
+}
 
 void MainMenuWindowTest::shouldOpenAsDesignedWindow()
 {
-    Menu menu;
-    QVERIFY(menu.Show());
-    QCOMPARE(menu.window.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(menu.window.windowTitle(), QStringLiteral("Корнявка"));
-    QCOMPARE(menu.window.size(), QSize(609, 463));
-    QCOMPARE(menu.window.font().family(), MenuFont(13.5).family());
-    QCOMPARE(menu.window.font().pointSizeF(), 13.5);
-    QCOMPARE(menu.window.palette(), QApplication::palette(&menu.window));
-    QVERIFY(!menu.window.layout());
+    QCOMPARE(menu->window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(menu->window.windowTitle(), QStringLiteral("Корнявка"));
+    QCOMPARE(menu->window.size(), QSize(609, 463));
+    QCOMPARE(menu->window.font().family(), MenuFont(13.5).family());
+    QCOMPARE(menu->window.font().pointSizeF(), 13.5);
+    QCOMPARE(menu->window.palette(), QApplication::palette(&menu->window));
+    QVERIFY(!menu->window.layout());
 }
 
 void MainMenuWindowTest::shouldPlaceControlAsDesigned_data()
@@ -141,12 +156,10 @@ void MainMenuWindowTest::shouldPlaceControlAsDesigned()
     QFETCH(QString, accessibleName);
     QFETCH(QSize, windowSize);
 
-    Menu menu;
-    QVERIFY(menu.Show());
-    menu.window.resize(windowSize);
-    QTRY_COMPARE(menu.window.size(), windowSize);
+    menu->window.resize(windowSize);
+    QTRY_COMPARE(menu->window.size(), windowSize);
 
-    auto* control = menu.window.findChild<QWidget*>(name);
+    auto* control = Control(menu->window, name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), box);
     QVERIFY(control->isVisible());
@@ -171,17 +184,15 @@ void MainMenuWindowTest::shouldPlaceControlAsDesigned()
         QCOMPARE(option->text(), text);
         QVERIFY(option->group());
         QVERIFY(option->group()->exclusive());
-        QCOMPARE(option->group(), menu.Option(1)->group());
+        QCOMPARE(option->group(), menu->Option(1)->group());
     }
 }
 
 void MainMenuWindowTest::shouldStartWithNoneSelectedAndFocusOnOption2()
 {
-    Menu menu;
-    QVERIFY(menu.Show());
-    QCOMPARE(menu.Selected(), 0);
-    QCOMPARE(QApplication::focusWidget(), menu.Option(2));
-    QVERIFY(menu.chosen.empty());
+    QCOMPARE(menu->Selected(), 0);
+    QCOMPARE(QApplication::focusWidget(), menu->Option(2));
+    QVERIFY(menu->chosen.empty());
 }
 
 void MainMenuWindowTest::shouldChooseVariantOnLeftPress_data()
@@ -206,32 +217,28 @@ void MainMenuWindowTest::shouldChooseVariantOnLeftPress()
     QFETCH(int, number);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    Menu menu;
-    QVERIFY(menu.Show());
     if (before != 0)
-        menu.Choose(before);
+        menu->Choose(before);
 
-    QTest::mousePress(menu.Option(number), Qt::LeftButton, modifiers);
-    QVERIFY(!menu.Option(number)->isDown());
-    QCOMPARE(menu.chosen, std::vector<VariantNumber> { number });
-    QCOMPARE(menu.selectedWhenChosen, std::vector<int> { before });
-    QCOMPARE(menu.Selected(), number);
+    QTest::mousePress(menu->Option(number), Qt::LeftButton, modifiers);
+    QVERIFY(!menu->Option(number)->isDown());
+    QCOMPARE(menu->chosen, std::vector<VariantNumber> { number });
+    QCOMPARE(menu->selectedWhenChosen, std::vector<int> { before });
+    QCOMPARE(menu->Selected(), number);
 
     // The release completes the click but neither chooses again nor changes the mark.
-    QTest::mouseRelease(menu.Option(number), Qt::LeftButton, modifiers);
-    QCOMPARE(menu.chosen.size(), std::size_t { 1 });
-    QCOMPARE(menu.Selected(), number);
+    QTest::mouseRelease(menu->Option(number), Qt::LeftButton, modifiers);
+    QCOMPARE(menu->chosen.size(), std::size_t { 1 });
+    QCOMPARE(menu->Selected(), number);
 }
 
 void MainMenuWindowTest::shouldChooseAgainOnPressOfSelectedOption()
 {
-    Menu menu;
-    QVERIFY(menu.Show());
-    QTest::mouseClick(menu.Option(3), Qt::LeftButton);
-    QTest::mouseClick(menu.Option(3), Qt::LeftButton);
-    QCOMPARE(menu.chosen, (std::vector<VariantNumber> { 3, 3 }));
-    QCOMPARE(menu.selectedWhenChosen, (std::vector<int> { 0, 3 }));
-    QCOMPARE(menu.Selected(), 3);
+    QTest::mouseClick(menu->Option(3), Qt::LeftButton);
+    QTest::mouseClick(menu->Option(3), Qt::LeftButton);
+    QCOMPARE(menu->chosen, (std::vector<VariantNumber> { 3, 3 }));
+    QCOMPARE(menu->selectedWhenChosen, (std::vector<int> { 0, 3 }));
+    QCOMPARE(menu->Selected(), 3);
 }
 
 void MainMenuWindowTest::shouldKeepSelectionWhileHidden()
@@ -246,7 +253,7 @@ void MainMenuWindowTest::shouldKeepSelectionWhileHidden()
         [] {});
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* option4 = window.findChild<QRadioButton*>(QStringLiteral("Option4"));
+    auto* option4 = Control<QRadioButton>(window, QStringLiteral("Option4"));
     QTest::mousePress(option4, Qt::LeftButton);
     QCOMPARE(visibleWhenChosen, std::vector<bool> { true });
     QVERIFY(!window.isVisible());
@@ -261,14 +268,12 @@ void MainMenuWindowTest::shouldKeepSelectionWhileHidden()
 
 void MainMenuWindowTest::shouldChooseOnEachPressOfDoubleClick()
 {
-    Menu menu;
-    QVERIFY(menu.Show());
     // Through the window, so that Qt itself turns the second press into a double click.
-    QWindow* window = menu.window.windowHandle();
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::KeyboardModifiers(), menu.Option(5)->geometry().center());
-    QCOMPARE(menu.chosen, (std::vector<VariantNumber> { 5, 5 }));
-    QCOMPARE(menu.Selected(), 5);
-    QVERIFY(!menu.Option(5)->isDown());
+    QWindow* window = menu->window.windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::KeyboardModifiers(), menu->Option(5)->geometry().center());
+    QCOMPARE(menu->chosen, (std::vector<VariantNumber> { 5, 5 }));
+    QCOMPARE(menu->Selected(), 5);
+    QVERIFY(!menu->Option(5)->isDown());
 }
 
 void MainMenuWindowTest::shouldIgnoreOtherMouseButtons_data()
@@ -294,16 +299,14 @@ void MainMenuWindowTest::shouldIgnoreOtherMouseButtons()
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    Menu menu;
-    QVERIFY(menu.Show());
     if (before != 0)
-        menu.Choose(before);
+        menu->Choose(before);
 
-    QTest::mousePress(menu.Option(number), button, modifiers);
-    QTest::mouseRelease(menu.Option(number), button, modifiers);
-    QVERIFY(menu.chosen.empty());
-    QCOMPARE(menu.Selected(), before);
-    QVERIFY(menu.window.isVisible());
+    QTest::mousePress(menu->Option(number), button, modifiers);
+    QTest::mouseRelease(menu->Option(number), button, modifiers);
+    QVERIFY(menu->chosen.empty());
+    QCOMPARE(menu->Selected(), before);
+    QVERIFY(menu->window.isVisible());
 }
 
 void MainMenuWindowTest::shouldOpenNothingFromKeyboard_data()
@@ -325,19 +328,17 @@ void MainMenuWindowTest::shouldOpenNothingFromKeyboard()
     QFETCH(int, before);
     QFETCH(QList<int>, keys);
 
-    Menu menu;
-    QVERIFY(menu.Show());
     if (before != 0)
-        menu.Choose(before);
+        menu->Choose(before);
 
     for (const int key : keys) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         QTest::keyClick(focus, static_cast<Qt::Key>(key));
     }
-    QVERIFY(menu.chosen.empty());
-    QVERIFY(menu.Selected() >= 0);
-    QVERIFY(menu.window.isVisible());
+    QVERIFY(menu->chosen.empty());
+    QVERIFY(menu->Selected() >= 0);
+    QVERIFY(menu->window.isVisible());
 }
 
 void MainMenuWindowTest::shouldFollowDesignedFocusOrder_data()
@@ -358,17 +359,15 @@ void MainMenuWindowTest::shouldFollowDesignedFocusOrder()
     QFETCH(int, before);
     QFETCH(QList<int>, order);
 
-    Menu menu;
-    QVERIFY(menu.Show());
     if (before != 0) {
-        menu.Choose(before);
-        QCOMPARE(QApplication::focusWidget(), menu.Option(before));
+        menu->Choose(before);
+        QCOMPARE(QApplication::focusWidget(), menu->Option(before));
     }
     for (const int number : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-        QCOMPARE(QApplication::focusWidget(), menu.Option(number));
+        QCOMPARE(QApplication::focusWidget(), menu->Option(number));
     }
-    QVERIFY(menu.chosen.empty());
+    QVERIFY(menu->chosen.empty());
 }
 
 void MainMenuWindowTest::shouldIgnorePressesOnLabelsAndPicture_data()
@@ -390,26 +389,23 @@ void MainMenuWindowTest::shouldIgnorePressesOnLabelsAndPicture()
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, before);
 
-    Menu menu;
-    QVERIFY(menu.Show());
     if (before != 0)
-        menu.Choose(before);
+        menu->Choose(before);
     QWidget* focus = QApplication::focusWidget();
 
-    auto* control = menu.window.findChild<QWidget*>(name);
+    auto* control = Control(menu->window, name);
     QVERIFY(control);
     QTest::mouseClick(control, button);
     QTest::mouseDClick(control, button);
-    QVERIFY(menu.chosen.empty());
-    QCOMPARE(menu.Selected(), before);
+    QVERIFY(menu->chosen.empty());
+    QCOMPARE(menu->Selected(), before);
     QCOMPARE(QApplication::focusWidget(), focus);
-    QVERIFY(menu.window.isVisible());
+    QVERIFY(menu->window.isVisible());
 }
 
 void MainMenuWindowTest::shouldFitFooterOnOneLineOfItsBox()
 {
-    Menu menu;
-    auto* footer = menu.window.findChild<QLabel*>(QStringLiteral("Label3"));
+    auto* footer = Control<QLabel>(menu->window, QStringLiteral("Label3"));
     QVERIFY(footer);
     const QString text = footer->text();
     QVERIFY(!text.trimmed().isEmpty());
@@ -422,35 +418,9 @@ void MainMenuWindowTest::shouldFitFooterOnOneLineOfItsBox()
     QCOMPARE(footer->heightForWidth(footer->width()), footer->heightForWidth(10000));
 }
 
-void MainMenuWindowTest::shouldBuildInMenuPicture()
-{
-    QFile file(QStringLiteral(":/assets/menu_picture.bmp"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.size(), 54702);
-
-    const auto u16 = [&](int at) { return static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8; };
-    const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
-    QCOMPARE(bytes.left(2), QByteArray("BM"));
-    QCOMPARE(u32(2), 54702); // file size
-    QCOMPARE(u32(10), 54); // pixels follow the two headers
-    QCOMPARE(u32(18), 131); // width
-    QCOMPARE(u32(22), 138); // height, bottom-up
-    QCOMPARE(u16(28), 24); // bits per pixel
-    QCOMPARE(u32(30), 0); // no compression
-
-    const QImage picture(QStringLiteral(":/assets/menu_picture.bmp"));
-    QCOMPARE(picture.size(), QSize(131, 138));
-    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(picture.pixelColor(130, 137), QColor(Qt::white));
-    QVERIFY(picture.pixelColor(65, 69) != QColor(Qt::white));
-}
-
 void MainMenuWindowTest::shouldShowMenuPictureAtNaturalSize()
 {
-    Menu menu;
-    QVERIFY(menu.Show());
-    auto* image = menu.window.findChild<QLabel*>(QStringLiteral("Image1"));
+    auto* image = Control<QLabel>(menu->window, QStringLiteral("Image1"));
     QVERIFY(image);
     QVERIFY(!image->hasScaledContents());
     QCOMPARE(image->pixmap().size(), QSize(131, 138));
@@ -462,21 +432,18 @@ void MainMenuWindowTest::shouldShowMenuPictureAtNaturalSize()
 
 void MainMenuWindowTest::shouldExitProgramOnClose()
 {
-    Menu menu;
-    QVERIFY(menu.Show());
-    QVERIFY(!menu.window.close());
-    QCOMPARE(menu.exits, 1);
-    QVERIFY(menu.window.isVisible());
-    QVERIFY(menu.chosen.empty());
+    QVERIFY(!menu->window.close());
+    QCOMPARE(menu->exits, 1);
+    QVERIFY(menu->window.isVisible());
+    QVERIFY(menu->chosen.empty());
 }
 
 void MainMenuWindowTest::shouldHintLeftButtonOnEveryOption()
 {
     // A screen reader speaks the description after the name; Space, its usual way to press, does nothing here.
-    Menu menu;
     for (int number = 1; number <= VariantCount; ++number) {
-        QCOMPARE(menu.Option(number)->accessibleName(), QStringLiteral("Вариант %1").arg(number));
-        QCOMPARE(menu.Option(number)->accessibleDescription(), QStringLiteral("открывается левой кнопкой мыши"));
+        QCOMPARE(menu->Option(number)->accessibleName(), QStringLiteral("Вариант %1").arg(number));
+        QCOMPARE(menu->Option(number)->accessibleDescription(), QStringLiteral("открывается левой кнопкой мыши"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "navigator.h"
 #include "variant_window.h"
 
+#include "../support/driver.h"
 #include "../support/scripted_random.h"
 
 #include <QApplication>
@@ -14,16 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-QList<QWidget*> WindowsOnShow()
-{
-    QList<QWidget*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            shown.append(window);
-    }
-    return shown;
-}
 
 // Fails the test at the moment a window appears while another one is still on show.
 class ShowWatcher final : public QObject {
@@ -89,7 +80,7 @@ void NavigatorTest::cleanup()
 
 void NavigatorTest::Choose(int variant)
 {
-    auto* option = navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option%1").arg(variant));
+    auto* option = Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option%1").arg(variant));
     QVERIFY(option);
     QTest::mousePress(option, Qt::LeftButton);
     QTest::mouseRelease(option, Qt::LeftButton);
@@ -98,7 +89,7 @@ void NavigatorTest::Choose(int variant)
 
 void NavigatorTest::PressReset(VariantWindow& window)
 {
-    auto* reset = window.findChild<QPushButton*>(QStringLiteral("Command4"));
+    auto* reset = Control<QPushButton>(window, QStringLiteral("Command4"));
     QVERIFY(reset);
     QTest::mousePress(reset, Qt::LeftButton);
     QTest::mouseRelease(reset, Qt::LeftButton);
@@ -111,7 +102,7 @@ void NavigatorTest::CheckOneWindowOnShow()
     for (int variant = 1; variant <= VariantCount; ++variant) {
         VariantWindow* window = navigator->ExistingVariantWindow(variant);
         if (window && !window->isVisible())
-            QVERIFY2(!window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), "a hidden window counts seconds");
+            QVERIFY2(!Control<QTimer>(*window, QStringLiteral("Timer1"))->isActive(), "a hidden window counts seconds");
     }
 }
 
@@ -142,7 +133,7 @@ void NavigatorTest::shouldCreateVariantWindowOnFirstChoice()
     QCOMPARE(window->windowTitle(), QStringLiteral("Вариант %1").arg(variant));
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
     QCOMPARE(random->seedCount, 2); // one Start seeds twice
-    QVERIFY(window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(Control<QTimer>(*window, QStringLiteral("Timer1"))->isActive());
     for (int other = 1; other <= VariantCount; ++other)
         QCOMPARE(navigator->ExistingVariantWindow(other) != nullptr, other == variant);
 }
@@ -153,37 +144,37 @@ void NavigatorTest::shouldKeepWindowsAndQuizzesBetweenVisits()
     VariantWindow* third = navigator->ExistingVariantWindow(3);
     QVERIFY(third);
     for (int answer = 0; answer < 4; ++answer)
-        QTest::mouseClick(third->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    third->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(10);
-    QTRY_VERIFY(third->findChild<QLabel*>(QStringLiteral("Label3"))->text() != QStringLiteral("0"));
-    const QString prompt = third->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        QTest::mouseClick(Control<QPushButton>(*third, QStringLiteral("Command1")), Qt::LeftButton);
+    Control<QTimer>(*third, QStringLiteral("Timer1"))->setInterval(10);
+    QTRY_VERIFY(Control<QLabel>(*third, QStringLiteral("Label3"))->text() != QStringLiteral("0"));
+    const QString prompt = Control<QLabel>(*third, QStringLiteral("Label1"))->text();
     PressReset(*third);
     QVERIFY(navigator->Menu().isVisible());
-    QVERIFY(navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option3"))->isChecked());
+    QVERIFY(Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option3"))->isChecked());
 
     Choose(5);
     QVERIFY(navigator->ExistingVariantWindow(5));
     QVERIFY(!third->isVisible());
-    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label1"))->text(), prompt);
+    QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label1"))->text(), prompt);
     QCOMPARE(third->GetQuiz().AnsweredCount(), 0);
     QTest::qWait(30); // the hidden window's fast clock would tick now if it ran
-    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("0"));
-    third->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(1000);
+    QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label3"))->text(), QStringLiteral("0"));
+    Control<QTimer>(*third, QStringLiteral("Timer1"))->setInterval(1000);
     PressReset(*navigator->ExistingVariantWindow(5));
-    QVERIFY(navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option5"))->isChecked());
+    QVERIFY(Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option5"))->isChecked());
 
     Choose(3);
     QCOMPARE(navigator->ExistingVariantWindow(3), third);
     QVERIFY(third->isVisible());
     QCOMPARE(random->seedCount, 4); // variants 3 and 5 started once each
-    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("0"));
-    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("Label1"))->text(), prompt);
-    QTRY_COMPARE(third->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("1"));
+    QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label3"))->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label1"))->text(), prompt);
+    QTRY_COMPARE(Control<QLabel>(*third, QStringLiteral("Label3"))->text(), QStringLiteral("1"));
 }
 
 void NavigatorTest::shouldOpenNothingOnRightButtonOrKeyboard()
 {
-    auto* option = navigator->Menu().findChild<QRadioButton*>(QStringLiteral("Option2"));
+    auto* option = Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option2"));
     QTest::mousePress(option, Qt::RightButton);
     QTest::mouseRelease(option, Qt::RightButton);
     QTest::mouseClick(option, Qt::MiddleButton);
@@ -197,7 +188,7 @@ void NavigatorTest::shouldOpenNothingOnRightButtonOrKeyboard()
 void NavigatorTest::shouldExitFromVariantWindow()
 {
     Choose(2);
-    QTest::mouseClick(navigator->ExistingVariantWindow(2)->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*navigator->ExistingVariantWindow(2), QStringLiteral("Command3")), Qt::LeftButton);
     QCOMPARE(exits, 1);
     navigator->ExistingVariantWindow(2)->close();
     QCOMPARE(exits, 2);

@@ -7,6 +7,7 @@
 #include "progress_square.h"
 #include "variant_window.h"
 
+#include "../support/driver.h"
 #include "../support/quiz_invariants.h"
 #include "../support/scripted_random.h"
 #include "../support/texts.h"
@@ -36,11 +37,6 @@ int EventCountFromEnvironment()
     bool given = false;
     const int count = qEnvironmentVariableIntValue("KORNYAVKA_EVENTS", &given);
     return given ? count : 100000;
-}
-
-template <typename T> T* Child(const QWidget* window, const QString& name)
-{
-    return window->findChild<T*>(name);
 }
 
 // A letter key, Cyrillic ones too, which QTest's own key clicks do not know.
@@ -105,7 +101,7 @@ void RandomPupil::Act(QWidget* window)
     auto* variantWindow = qobject_cast<VariantWindow*>(window);
     if (roll < 40 && variantWindow && variantWindow->GetQuiz().Finished() && Below(4) == 0) {
         // A finished run: the pupil starts over.
-        QTest::mousePress(window->findChild<QWidget*>(QStringLiteral("Command4")), Qt::LeftButton);
+        QTest::mousePress(Control(*window, QStringLiteral("Command4")), Qt::LeftButton);
     } else if (roll < 40) {
         // Mostly the pupil answers, or chooses a variant, with a left click.
         QList<QAbstractButton*> answers;
@@ -182,27 +178,27 @@ QString BrokenWindowRule(VariantWindow& window, bool parked)
     const std::string broken = BrokenQuizInvariant(quiz, parked);
     if (!broken.empty())
         return QString::fromStdString(broken);
-    const auto* label1 = Child<QLabel>(&window, QStringLiteral("Label1"));
+    const auto* label1 = Control<QLabel>(window, QStringLiteral("Label1"));
     if (label1->text() != ToQString(quiz.PromptText()) || label1->isVisibleTo(&window) != quiz.PromptVisible())
         return QStringLiteral("the prompt does not show the quiz");
     for (const char* name : { "Label2", "Label5" }) {
-        if (Child<QLabel>(&window, QString::fromLatin1(name))->isVisibleTo(&window) != quiz.ResultVisible())
+        if (Control<QLabel>(window, QString::fromLatin1(name))->isVisibleTo(&window) != quiz.ResultVisible())
             return QStringLiteral("the result row does not show the quiz");
     }
-    const QString correct = Child<QLabel>(&window, QStringLiteral("Label5"))->text();
+    const QString correct = Control<QLabel>(window, QStringLiteral("Label5"))->text();
     if ((!correct.isEmpty() || quiz.ResultVisible()) && correct != QString::number(quiz.CorrectDisplay()))
         return QStringLiteral("the count of right answers is wrong");
-    const auto* label6 = Child<QLabel>(&window, QStringLiteral("Label6"));
+    const auto* label6 = Control<QLabel>(window, QStringLiteral("Label6"));
     if (label6->isVisibleTo(&window) != quiz.GradeVisible() || (quiz.GradeVisible() && label6->text() != ToQString(quiz.GradeText())))
         return QStringLiteral("the grade does not show the quiz");
-    if (Child<QLabel>(&window, QStringLiteral("Label3"))->text() != QString::number(quiz.SecondsDisplay()))
+    if (Control<QLabel>(window, QStringLiteral("Label3"))->text() != QString::number(quiz.SecondsDisplay()))
         return QStringLiteral("the seconds do not show the quiz");
     for (int k = 0; k < QuestionCount; ++k) {
-        if (Child<ProgressSquare>(&window, QStringLiteral("Shape1_%1").arg(k))->Colour()
+        if (Control<ProgressSquare>(window, QStringLiteral("Shape1_%1").arg(k))->Colour()
             != quiz.SquareColours()[static_cast<std::size_t>(k)])
             return QStringLiteral("square %1 does not show the quiz").arg(k);
     }
-    const bool counting = Child<QTimer>(&window, QStringLiteral("Timer1"))->isActive();
+    const bool counting = Control<QTimer>(window, QStringLiteral("Timer1"))->isActive();
     if (counting != (quiz.ClockRunning() && window.isVisible()))
         return QStringLiteral("the clock runs where it should not, or stands where it should run");
     return {};
@@ -210,11 +206,7 @@ QString BrokenWindowRule(VariantWindow& window, bool parked)
 
 QString BrokenProgramRule(Session& session)
 {
-    QList<QWidget*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            shown.append(window);
-    }
+    const QList<QWidget*> shown = WindowsOnShow();
     if (shown.size() != 1)
         return QStringLiteral("%1 windows on show").arg(shown.size());
     int created = 0;
@@ -254,11 +246,8 @@ void RandomUseTest::shouldKeepEveryRuleUnderRandomUse()
     int sessions = 1;
     int finished = 0;
     for (int event = 0; event < events; ++event) {
-        QWidget* window = nullptr;
-        for (QWidget* candidate : QApplication::topLevelWidgets()) {
-            if (candidate->isVisible())
-                window = candidate;
-        }
+        const QList<QWidget*> shown = WindowsOnShow();
+        QWidget* window = shown.isEmpty() ? nullptr : shown.last();
         QVERIFY2(window, qPrintable(QStringLiteral("seed %1, event %2: no window on show").arg(seed).arg(event)));
         pupil.Act(window);
         QCoreApplication::processEvents();
@@ -270,7 +259,7 @@ void RandomUseTest::shouldKeepEveryRuleUnderRandomUse()
         const auto windows = session->windows();
         for (VariantWindow* created : windows) {
             if (created)
-                created->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(24 * 60 * 60 * 1000);
+                Control<QTimer>(*created, QStringLiteral("Timer1"))->setInterval(24 * 60 * 60 * 1000);
         }
         finished
             += std::any_of(windows.begin(), windows.end(), [](VariantWindow* w) { return w && w->isVisible() && w->GetQuiz().Finished(); });

@@ -5,6 +5,8 @@
 // rendering_settings_test.sh, which sets the resource and KORNYAVKA_XFT_RGBA (rgb: coloured fringes; none: grey only).
 #include "main_menu_window.h"
 
+#include "../support/driver.h"
+
 #include "fonts.h"
 
 #include <QApplication>
@@ -44,7 +46,7 @@ void RenderingSettingsTest::shouldDrawMenuTitleInDesktopSubpixelOrder()
     MainMenuWindow window([](VariantNumber) {}, [] {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* title = window.findChild<QLabel*>("Label2");
+    auto* title = Control<QLabel>(window, QStringLiteral("Label2"));
     QVERIFY(title);
     const QPoint corner = title->mapTo(&window, QPoint(0, 0));
     // What the X server shows, once the first paint has reached it.

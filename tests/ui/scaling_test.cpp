@@ -4,21 +4,19 @@
 #include "main_menu_window.h"
 #include "variant_window.h"
 
+#include "../support/driver.h"
 #include "../support/scripted_random.h"
 #include "../support/strip_check.h"
 #include "../support/text_fit.h"
 #include "../support/window_design.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,13 +26,6 @@ qreal ScaleInForce()
 {
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
 }
-
-const std::map<std::string, QString> ButtonOfLetter {
-    { "и", "Command1" },
-    { "е", "Command2" },
-    { "а", "Command5" },
-    { "Я", "Command6" },
-};
 
 // One of the seven windows, shown; form 1 is the menu, forms 2 to 7 the variants.
 struct Shown {
@@ -53,11 +44,8 @@ struct Shown {
     // Answers as a pupil does, with the mouse: right or wrong in the given order, until the run ends.
     void AnswerAll(const std::vector<bool>& right)
     {
-        for (int k = 0; k < QuestionCount; ++k) {
-            const std::string& letter = Variant()->GetQuiz().CurrentAnswer();
-            const std::string chosen = right[static_cast<std::size_t>(k) % right.size()] ? letter : (letter == "и" ? "е" : "и");
-            QTest::mouseClick(window->findChild<QPushButton*>(ButtonOfLetter.at(chosen)), Qt::LeftButton);
-        }
+        for (int k = 0; k < QuestionCount; ++k)
+            PressAnswer(*Variant(), right[static_cast<std::size_t>(k) % right.size()]);
     }
 
     ScriptedRandom random { 11 };
@@ -78,18 +66,6 @@ std::vector<std::pair<QString, QRect>> DesignPlaces(int form)
     for (int k = 0; k < QuestionCount; ++k)
         places.emplace_back(SquareName(k), PixelsOf(SquareTwips(k)));
     return places;
-}
-
-// The texts a control can show: every possible one in a variant window, its own in the menu.
-QStringList TextsOf(int form, const QWidget* control)
-{
-    if (form != 1)
-        return TextsShownBy(control->objectName());
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text().isEmpty() ? QStringList {} : QStringList { label->text() };
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-        return { button->text() };
-    return {};
 }
 
 // The overlaps the design asks for: the caption and its number read as one line, and the squares form one strip.
@@ -145,7 +121,7 @@ void ScalingTest::shouldKeepDesignPlacesInLogicalPixels()
 
     const auto places = DesignPlaces(form);
     for (const auto& [name, box] : places) {
-        const QWidget* control = shown.window->findChild<QWidget*>(name);
+        const QWidget* control = Control(*shown.window, name);
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(control->geometry(), box);
     }
@@ -174,7 +150,10 @@ void ScalingTest::shouldFitEveryTextInItsControl()
     for (const QWidget* control : shown.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!qobject_cast<const QLabel*>(control) && !qobject_cast<const QAbstractButton*>(control))
             continue;
-        for (const QString& text : TextsOf(form, control)) {
+        const QStringList texts = TextsOf(control);
+        // Every control of a variant window has its texts written out; the menu's are read off the controls.
+        QVERIFY2(form == 1 || !texts.isEmpty(), qPrintable(control->objectName()));
+        for (const QString& text : texts) {
             const QString broken = BrokenTextFit(control, text);
             QVERIFY2(broken.isEmpty(), qPrintable(control->objectName() + QStringLiteral(": ") + broken));
             ++checked;

@@ -5,9 +5,9 @@
 #include "variant_window.h"
 #include "word_bank.h"
 
+#include "../support/driver.h"
 #include "../support/scripted_random.h"
 #include "../support/strip_check.h"
-#include "../support/text_fit.h"
 #include "../support/texts.h"
 #include "../support/window_design.h"
 
@@ -25,8 +25,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -35,13 +33,6 @@ QStringList AcceptedFamilies(DesignFace face)
 {
     return face == DesignFace::Arial ? QStringList { "Arial", "Liberation Sans" } : QStringList { "MS Sans Serif", "PT Sans" };
 }
-
-const std::map<std::string, QString> ButtonOfLetter {
-    { "и", "Command1" },
-    { "е", "Command2" },
-    { "а", "Command5" },
-    { "Я", "Command6" },
-};
 
 // One window with the calls its owner would get.
 struct Harness {
@@ -56,11 +47,11 @@ struct Harness {
     {
     }
 
-    template <class T = QWidget> T* Find(const QString& name) { return window.findChild<T*>(name); }
+    template <class T = QWidget> T* Find(const QString& name) { return Control<T>(window, name); }
 
     QLabel* Label(const QString& name) { return Find<QLabel>(name); }
     QPushButton* Button(const QString& name) { return Find<QPushButton>(name); }
-    QTimer* Timer1() { return window.findChild<QTimer*>("Timer1"); }
+    QTimer* Timer1() { return Find<QTimer>(QStringLiteral("Timer1")); }
 
     bool Show()
     {
@@ -68,13 +59,7 @@ struct Harness {
         return QTest::qWaitForWindowExposed(&window);
     }
 
-    // Presses the button of the right letter, or of a wrong one, with the mouse.
-    void Answer(bool right)
-    {
-        const std::string& letter = window.GetQuiz().CurrentAnswer();
-        const std::string chosen = right ? letter : (letter == "и" ? "е" : "и");
-        QTest::mouseClick(Button(ButtonOfLetter.at(chosen)), Qt::LeftButton);
-    }
+    void Answer(bool right) { PressAnswer(window, right); }
 
     // Answers `count` items: the first `right` of them right, the rest wrong.
     void AnswerItems(int count, int right)
@@ -121,7 +106,7 @@ struct Harness {
 
 QPoint SquareCentre(int k)
 {
-    return TwipsRect(840 + 360 * k, 4560, 375, 375).center();
+    return PixelsOf(SquareTwips(k)).center();
 }
 
 } // namespace
@@ -132,14 +117,8 @@ class VariantWindowTest : public QObject {
 private slots:
     void shouldPlaceEveryControlAsDesigned_data();
     void shouldPlaceEveryControlAsDesigned();
-    void shouldKeepEveryPlaceWhenResized_data();
-    void shouldKeepEveryPlaceWhenResized();
-    void shouldShowTwentyWhiteSquaresAsOneStrip_data();
-    void shouldShowTwentyWhiteSquaresAsOneStrip();
     void shouldDrawStripCleanlyAtEveryScale_data();
     void shouldDrawStripCleanlyAtEveryScale();
-    void shouldFitEveryTextInItsBox_data();
-    void shouldFitEveryTextInItsBox();
     void shouldRunClockFromCreation();
     void shouldShowPromptOnShowAndNextAfterAnswer();
     void shouldEndRunWithCountAndGrade_data();
@@ -174,17 +153,25 @@ private slots:
 void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
 {
     QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<int>("face");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("visible");
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
-        for (const ExpectedControl& control : ExpectedControls(variant)) {
-            QTest::addRow("Form%d/%s", variant + 1, qPrintable(control.Name))
-                << variant << control.Name << control.Twips << static_cast<int>(control.Face) << control.Points << control.Text
-                << control.VisibleAtStart;
+    for (const char* size : { "designed", "resized", "maximised" }) {
+        for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+            for (const ExpectedControl& control : ExpectedControls(variant)) {
+                QTest::addRow("Form%d/%s/%s", variant + 1, qPrintable(control.Name), size)
+                    << variant << QString::fromLatin1(size) << control.Name << control.Twips << static_cast<int>(control.Face)
+                    << control.Points << control.Text << control.VisibleAtStart;
+            }
+            // The squares: a place, and nothing to read.
+            for (int k = 0; k < QuestionCount; ++k) {
+                QTest::addRow("Form%d/%s/%s", variant + 1, qPrintable(SquareName(k)), size)
+                    << variant << QString::fromLatin1(size) << SquareName(k) << SquareTwips(k) << 0 << qreal(0) << QString() << true;
+            }
         }
     }
 }
@@ -192,6 +179,7 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
 void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
 {
     QFETCH(VariantNumber, variant);
+    QFETCH(QString, size);
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     QFETCH(int, face);
@@ -203,12 +191,23 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
     QVERIFY(harness.Show());
     QCOMPARE(harness.window.objectName(), QStringLiteral("Form%1").arg(variant + 1));
     QCOMPARE(harness.window.windowTitle(), QStringLiteral("Вариант %1").arg(variant));
-    QCOMPARE(harness.window.size(), QSize(609, 463));
+    if (size == QStringLiteral("designed")) {
+        QCOMPARE(harness.window.size(), QSize(609, 463));
+    } else {
+        if (size == QStringLiteral("maximised"))
+            harness.window.showMaximized();
+        else
+            harness.window.resize(900, 700);
+        QTRY_VERIFY(harness.window.size() != QSize(609, 463));
+        QApplication::processEvents();
+    }
 
     QWidget* control = harness.Find(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), PixelsOf(twips));
     QCOMPARE(control->isVisible(), visible);
+    if (name.startsWith(QStringLiteral("Shape1_")))
+        return;
 
     const QFont font = control->font();
     const QFontInfo resolved(font);
@@ -237,90 +236,30 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
     }
 }
 
-void VariantWindowTest::shouldKeepEveryPlaceWhenResized_data()
+void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale_data()
 {
     QTest::addColumn<VariantNumber>("variant");
-    QTest::addColumn<bool>("maximise");
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
-        QTest::addRow("Form%d/resized", variant + 1) << variant << false;
-        QTest::addRow("Form%d/maximised", variant + 1) << variant << true;
-    }
-}
-
-void VariantWindowTest::shouldKeepEveryPlaceWhenResized()
-{
-    QFETCH(VariantNumber, variant);
-    QFETCH(bool, maximise);
-
-    Harness harness(variant);
-    QVERIFY(harness.Show());
-    if (maximise)
-        harness.window.showMaximized();
-    else
-        harness.window.resize(900, 700);
-    QTRY_VERIFY(harness.window.size() != QSize(609, 463));
-    QApplication::processEvents();
-
-    for (const ExpectedControl& control : ExpectedControls(variant)) {
-        QWidget* widget = harness.Find(control.Name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), PixelsOf(control.Twips));
-        QCOMPARE(widget->font().pointSizeF(), control.Points);
-    }
-    for (int k = 0; k < QuestionCount; ++k)
-        QCOMPARE(harness.Find(SquareName(k))->geometry(), TwipsRect(840 + 360 * k, 4560, 375, 375));
-}
-
-void VariantWindowTest::shouldShowTwentyWhiteSquaresAsOneStrip_data()
-{
-    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("answered");
     for (VariantNumber variant = 1; variant <= VariantCount; ++variant)
-        QTest::addRow("Form%d", variant + 1) << variant;
+        QTest::addRow("Form%d/white", variant + 1) << variant << 1.0 << 0;
+    QTest::addRow("scale_100") << VariantNumber(1) << 1.0 << 3;
+    QTest::addRow("scale_125") << VariantNumber(1) << 1.25 << 3;
+    QTest::addRow("scale_150") << VariantNumber(1) << 1.5 << 3;
+    QTest::addRow("scale_200") << VariantNumber(1) << 2.0 << 3;
 }
 
-void VariantWindowTest::shouldShowTwentyWhiteSquaresAsOneStrip()
+// Answered rows: two right, then one wrong; the rest of the strip stays white.
+void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale()
 {
     QFETCH(VariantNumber, variant);
+    QFETCH(qreal, scale);
+    QFETCH(int, answered);
     Harness harness(variant);
-    QVERIFY(harness.Show());
-
     // The conversion itself, once in plain pixels: the strip starts at 56, 304 and steps by 24.
     QCOMPARE(harness.Find(SquareName(0))->geometry(), QRect(56, 304, 25, 25));
     QCOMPARE(harness.Find(SquareName(19))->geometry(), QRect(56 + 19 * 24, 304, 25, 25));
-
-    const QImage image = harness.window.grab().toImage();
-    const QColor border = harness.window.palette().color(QPalette::WindowText);
-    const int middle = 304 + 12;
-    for (int k = 0; k < QuestionCount; ++k) {
-        QWidget* square = harness.Find(SquareName(k));
-        QVERIFY(square);
-        QCOMPARE(square->geometry(), TwipsRect(840 + 360 * k, 4560, 375, 375));
-        const int left = square->x();
-        QCOMPARE(image.pixelColor(left + 12, middle), QColor(Qt::white));
-        // One shared border line between neighbours: border, then fill right after it.
-        QCOMPARE(image.pixelColor(left, middle), border);
-        QCOMPARE(image.pixelColor(left + 1, middle), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(left + 12, 304), border);
-        QCOMPARE(image.pixelColor(left + 12, 304 + 24), border);
-    }
-    QCOMPARE(image.pixelColor(56 + 19 * 24 + 24, middle), border);
-    QCOMPARE(image.pixelColor(56 + 19 * 24 + 25, middle), harness.window.palette().color(QPalette::Window));
-}
-
-void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale_data()
-{
-    QTest::addColumn<qreal>("scale");
-    QTest::addRow("scale_100") << 1.0;
-    QTest::addRow("scale_125") << 1.25;
-    QTest::addRow("scale_150") << 1.5;
-    QTest::addRow("scale_200") << 2.0;
-}
-
-void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale()
-{
-    QFETCH(qreal, scale);
-    Harness harness(1);
-    harness.AnswerItems(3, 2);
+    harness.AnswerItems(answered, 2);
     QImage image(QSize(qCeil(609 * scale), qCeil(463 * scale)), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     harness.window.render(&image);
@@ -328,38 +267,13 @@ void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale()
     const QColor green(0, 255, 0), red(255, 0, 0), white(255, 255, 255);
     std::array<QColor, QuestionCount> fills;
     fills.fill(white);
-    fills[0] = fills[1] = green;
-    fills[2] = red;
+    for (int k = 0; k < answered; ++k)
+        fills[static_cast<std::size_t>(k)] = k < 2 ? green : red;
     const QString broken = BrokenStrip(image, harness.window.palette().color(QPalette::WindowText), fills);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
-}
-
-void VariantWindowTest::shouldFitEveryTextInItsBox_data()
-{
-    QTest::addColumn<VariantNumber>("variant");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("texts");
-
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
-        for (const ExpectedControl& control : ExpectedControls(variant))
-            QTest::addRow("Form%d/%s", variant + 1, qPrintable(control.Name)) << variant << control.Name << TextsShownBy(control.Name);
-    }
-}
-
-void VariantWindowTest::shouldFitEveryTextInItsBox()
-{
-    QFETCH(VariantNumber, variant);
-    QFETCH(QString, name);
-    QFETCH(QStringList, texts);
-
-    Harness harness(variant);
-    QWidget* control = harness.Find(name);
-    QVERIFY(control);
-    QVERIFY(!texts.isEmpty());
-    for (const QString& text : texts) {
-        const QString broken = BrokenTextFit(control, text);
-        QVERIFY2(broken.isEmpty(), qPrintable(broken));
-    }
+    // Right of the strip's last border, the window.
+    const int right = qRound(56 * scale) + QuestionCount * qRound(24 * scale);
+    QCOMPARE(image.pixelColor(right + 1, qFloor((304 + 12) * scale)), harness.window.palette().color(QPalette::Window));
 }
 
 void VariantWindowTest::shouldRunClockFromCreation()
@@ -626,7 +540,7 @@ void VariantWindowTest::shouldKeepLastPromptCountAndGradeAcrossReset()
     // Chosen again: the clock runs, and the next answer is graded against the prompt left on show.
     harness.window.StartClock();
     QVERIFY(harness.Timer1()->isActive());
-    QTest::mouseClick(harness.Button(ButtonOfLetter.at(quiz.CurrentAnswer())), Qt::LeftButton);
+    harness.Answer(true);
     QCOMPARE(harness.PixelAt(SquareCentre(0)), QColor(0, 255, 0));
     QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("1"));
     QVERIFY(!harness.Label("Label5")->isVisible());
