@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "word_bank.h"
 
-#include <algorithm>
-
 namespace {
 
 // Index order matters: the first draw of variants 2 to 6 reaches only items 0 to 18.
@@ -159,5 +157,5 @@ constexpr std::array<WordBank, VariantCount> Banks {
 
 const WordBank& GetWordBank(VariantNumber variant)
 {
-    return Banks[std::clamp(variant, 1, VariantCount) - 1];
+    return Banks[variant.Index()];
 }

@@ -14,7 +14,7 @@ int IndexFromFraction(float fraction, int span)
 }
 
 Quiz::Quiz(VariantNumber variant, RandomSource& random)
-    : variant(std::clamp(variant, 1, VariantCount))
+    : variant(variant)
     , random(random)
 {
 }

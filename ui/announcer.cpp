@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
-#include "design.h"
+#include "accessible_roles.h"
 
 Announcer::Announcer(QWidget* parent)
     : QWidget(parent)
 {
-    ExposeClassAs(staticMetaObject, QAccessible::Notification);
+    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Notification);
     setObjectName(QStringLiteral("Announcer"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);

@@ -2,44 +2,60 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 
-#include <QAccessibleWidget>
-#include <QHash>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 
-QHash<QString, QAccessible::Role>& ExposedRoles()
+QRect PixelsOf(QRect twips)
 {
-    static QHash<QString, QAccessible::Role> roles;
-    return roles;
+    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
 }
 
-// Asked with each class name of an object, the most derived first, before the toolkit's own interfaces.
-QAccessibleInterface* ExposedInterface(const QString& className, QObject* object)
+template <typename Control> Control* Place(QWidget* parent, const ControlDesign& design)
 {
-    const auto role = ExposedRoles().constFind(className);
-    if (role == ExposedRoles().constEnd() || !object || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
+    auto* control = new Control(QString::fromUtf8(design.Text), parent);
+    control->setObjectName(QString::fromLatin1(design.ObjectName));
+    control->setGeometry(PixelsOf(design.Twips));
+    control->setFont(DesignFont(design.Face, design.Points, design.Underline));
+    return control;
 }
 
 } // namespace
 
-QLabel* PlaceLabel(QWidget* parent, const char* objectName, const QString& text, QRect box, const QFont& font, Qt::Alignment alignment)
+QLabel* PlaceLabel(QWidget* parent, const ControlDesign& design)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setGeometry(box);
-    label->setFont(font);
-    label->setAlignment(alignment);
+    auto* label = Place<QLabel>(parent, design);
+    label->setAlignment(design.Alignment);
     label->setAutoFillBackground(true);
     label->setFrameShape(QFrame::NoFrame);
+    label->setAccessibleName(label->text());
     return label;
 }
 
-void ExposeClassAs(const QMetaObject& widgetClass, QAccessible::Role role)
+void ShowText(QLabel* label, const QString& text)
 {
-    if (ExposedRoles().isEmpty())
-        QAccessible::installFactory(ExposedInterface);
-    ExposedRoles().insert(QString::fromLatin1(widgetClass.className()), role);
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+QPushButton* PlaceButton(QWidget* parent, const ControlDesign& design)
+{
+    auto* button = Place<QPushButton>(parent, design);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setAccessibleName(button->text());
+    return button;
+}
+
+bool IsLeftPress(const QEvent* event)
+{
+    return (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -4,13 +4,14 @@
 
 #include "fonts.h"
 
-#include <QAccessible>
-#include <QFont>
 #include <QRect>
 #include <Qt>
 
+#include <string_view>
+
+class QEvent;
 class QLabel;
-class QMetaObject;
+class QPushButton;
 class QString;
 class QWidget;
 
@@ -28,10 +29,26 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
 // The client area of every window: 9135 × 6945 twips.
 inline constexpr QSize DesignClientSize { TwipsToPixels(9135), TwipsToPixels(6945) };
 
-// A label as the windows use it: no border, opaque in the window's background colour, fixed box.
-QLabel* PlaceLabel(QWidget* parent, const char* objectName, const QString& text, QRect box, const QFont& font,
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// One control as designed: its name, its text (UTF-8), its box in twips (left, top, width, height), its face and size.
+struct ControlDesign {
+    const char* ObjectName;
+    const char* Text;
+    QRect Twips;
+    DesignFace Face;
+    qreal Points;
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool Underline = false;
+};
 
-// What assistive technology is told every widget of a class is. A plain QWidget subclass is announced as a filler,
-// which screen readers pass over as layout: the windows must read as windows and the squares as texts.
-void ExposeClassAs(const QMetaObject& widgetClass, QAccessible::Role role);
+// A label as the windows use it: no border, opaque in the window's background colour, its box fixed.
+QLabel* PlaceLabel(QWidget* parent, const ControlDesign& design);
+// A label's text, which is also what a screen reader is told it reads.
+void ShowText(QLabel* label, const QString& text);
+// A push button on which the keyboard acts only while it has the focus: there is no default button.
+QPushButton* PlaceButton(QWidget* parent, const ControlDesign& design);
+
+// A press of the left mouse button. Qt 6.4 on xcb delivers a double click as press, release, double click, release:
+// the second press comes only as the double-click event, and it is a press all the same.
+bool IsLeftPress(const QEvent* event);
+
+QString FromUtf8(std::string_view text);

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "main_menu_window.h"
 
+#include "accessible_roles.h"
 #include "design.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
 
@@ -15,14 +15,6 @@
 #include <utility>
 
 namespace {
-
-struct LabelDesign {
-    const char* ObjectName;
-    QString Text;
-    QRect Box;
-    QFont Font;
-    Qt::Alignment Alignment;
-};
 
 struct OptionDesign {
     VariantNumber Variant;
@@ -44,21 +36,15 @@ constexpr QRect PictureBox = TwipsRect(6960, 2760, 1965, 2070);
 // Tab goes through the options in this order, not by number.
 constexpr std::array<VariantNumber, VariantCount> FocusOrder { 2, 3, 4, 5, 1, 6 };
 
-QFont WindowFont()
-{
-    return DesignFont(DesignFace::MsSansSerif, 13.5);
-}
+// The window's font, which the option buttons use.
+constexpr qreal WindowPoints = 13.5;
 
-std::array<LabelDesign, 3> LabelDesigns()
-{
-    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    return { {
-        { "Label2", QStringLiteral("Верослов"), TwipsRect(360, 480, 8655, 1335), DesignFont(DesignFace::MsSansSerif, 24), Qt::AlignCenter },
-        { "Label1", QStringLiteral("Выберите вариант"), TwipsRect(3000, 2280, 3615, 735), DesignFont(DesignFace::MsSansSerif, 18, true),
-            left },
-        { "Label3", QStringLiteral("Пиши без ошибок — у тебя всё получится!"), TwipsRect(1800, 6360, 5655, 375), WindowFont(), left },
-    } };
-}
+// The heading, the invitation and the footer; the footer is in the window's font.
+constexpr std::array<ControlDesign, 3> LabelDesigns { {
+    { "Label2", "Верослов", { 360, 480, 8655, 1335 }, DesignFace::MsSansSerif, 24, Qt::AlignCenter },
+    { "Label1", "Выберите вариант", { 3000, 2280, 3615, 735 }, DesignFace::MsSansSerif, 18, Qt::AlignLeft | Qt::AlignVCenter, true },
+    { "Label3", "Пиши без ошибок — у тебя всё получится!", { 1800, 6360, 5655, 375 }, DesignFace::MsSansSerif, WindowPoints },
+} };
 
 } // namespace
 
@@ -68,17 +54,14 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     , exitProgram(std::move(exitProgram))
     , optionGroup(new QButtonGroup(this))
 {
-    ExposeClassAs(staticMetaObject, QAccessible::Window);
+    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корнявка"));
-    setFont(WindowFont());
+    setFont(DesignFont(DesignFace::MsSansSerif, WindowPoints));
     resize(DesignClientSize);
 
-    for (const LabelDesign& design : LabelDesigns()) {
-        QLabel* label = PlaceLabel(this, design.ObjectName, design.Text, design.Box, design.Font, design.Alignment);
-        label->setWordWrap(true);
-        label->setAccessibleName(design.Text);
-    }
+    for (const ControlDesign& design : LabelDesigns)
+        PlaceLabel(this, design)->setWordWrap(true);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -131,12 +114,9 @@ bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event)
     if (option == options.end())
         return QWidget::eventFilter(watched, event);
 
-    // Qt delivers the second press of a double click as a double-click event only; it is a press all the same.
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    if (!IsLeftPress(event))
         return false;
-    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-        return false;
-    OptionMouseDown(static_cast<VariantNumber>(option - options.begin()) + 1);
+    OptionMouseDown(static_cast<int>(option - options.begin()) + 1);
     // The press is the whole choice: the button must not also act on its release.
     return true;
 }

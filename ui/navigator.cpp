@@ -8,7 +8,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,11 +16,6 @@ namespace {
 [[noreturn]] void EndProcess()
 {
     std::_Exit(EXIT_SUCCESS);
-}
-
-int SlotOf(VariantNumber variant)
-{
-    return std::clamp(variant, 1, VariantCount) - 1;
 }
 
 } // namespace
@@ -69,15 +63,15 @@ void Navigator::ExitProgram()
 
 VariantWindow& Navigator::VariantWindowFor(VariantNumber variant)
 {
-    auto& slot = variantWindows[SlotOf(variant)];
+    auto& slot = variantWindows[variant.Index()];
     if (!slot) {
         slot = std::make_unique<VariantWindow>(
-            SlotOf(variant) + 1, random, [this](VariantNumber from) { ReturnToMenu(from); }, [this] { ExitProgram(); });
+            variant, random, [this](VariantNumber from) { ReturnToMenu(from); }, [this] { ExitProgram(); });
     }
     return *slot;
 }
 
 VariantWindow* Navigator::ExistingVariantWindow(VariantNumber variant) const
 {
-    return variantWindows[SlotOf(variant)].get();
+    return variantWindows[variant.Index()].get();
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "progress_square.h"
 
-#include "design.h"
+#include "accessible_roles.h"
 
 #include <QPainter>
 #include <QPen>
@@ -11,7 +11,7 @@ ProgressSquare::ProgressSquare(int index, QWidget* parent)
     : QWidget(parent)
     , index(index)
 {
-    ExposeClassAs(staticMetaObject, QAccessible::StaticText);
+    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::StaticText);
     UpdateAccessibleName();
 }
 

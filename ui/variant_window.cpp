@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "variant_window.h"
 
+#include "accessible_roles.h"
 #include "announcer.h"
 #include "design.h"
 #include "progress_square.h"
@@ -10,13 +11,9 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -52,32 +49,41 @@ constexpr std::array<VariantLayout, VariantCount> Layouts { {
 } };
 // clang-format on
 
-const VariantLayout& LayoutOf(VariantNumber variant)
+// The controls of one window, at their design places in twips; the squares are placed apart.
+struct VariantDesign {
+    ControlDesign Label1, Command6, Command2, Command1, Command5, Label2, Label5, Label6, Label4, Label3, Command4, Command3;
+};
+
+constexpr QRect At(TwipsPlace place, int width, int height)
 {
-    return Layouts[static_cast<std::size_t>(std::clamp(variant, 1, VariantCount) - 1)];
+    return { place.Left, place.Top, width, height };
 }
 
-QRect PlaceRect(TwipsPlace place, int width, int height)
+constexpr VariantDesign DesignOf(const VariantLayout& layout)
 {
-    return TwipsRect(place.Left, place.Top, width, height);
+    using enum DesignFace;
+    // clang-format off
+    return {
+        .Label1   = { "Label1",   "",                      At(layout.Label1, 7215, 1095),   Arial,       36, Qt::AlignCenter },
+        .Command6 = { "Command6", "Я",                     At(layout.Command6, 1455, 1215), MsSansSerif, 33 },
+        .Command2 = { "Command2", "е",                     At(layout.Command2, 1335, 1080), MsSansSerif, 48 },
+        .Command1 = { "Command1", "и",                     At(layout.Command1, 1335, 1080), MsSansSerif, 48 },
+        .Command5 = { "Command5", "а",                     At(layout.Command5, 1575, 1095), MsSansSerif, 48 },
+        .Label2   = { "Label2",   "Правильных ответов - ", { 120, 5160, 4815, 615 },        MsSansSerif, 24 },
+        .Label5   = { "Label5",   "",                      { 4920, 5160, 975, 615 },        MsSansSerif, 24 },
+        .Label6   = { "Label6",   "",                      { 6120, 5160, 2895, 615 },       MsSansSerif, qreal(layout.Label6PointSize) },
+        .Label4   = { "Label4",   "Время -",               { 120, 6000, 1815, 615 },        MsSansSerif, 24 },
+        .Label3   = { "Label3",   "0",                     { 1920, 6000, 2175, 615 },       MsSansSerif, 24 },
+        .Command4 = { "Command4", "Повторить",             { 4440, 6000, 2415, 735 },       MsSansSerif, 24 },
+        .Command3 = { "Command3", "Выход",                 { 7080, 6000, 1815, 735 },       MsSansSerif, 24 },
+    };
+    // clang-format on
 }
 
-QString FromUtf8(std::string_view text)
+// Square k of the strip: each begins 360 twips right of the one before and is 375 wide, so neighbours share a border.
+constexpr QRect SquareBox(int k)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* objectName, const QString& caption, QRect box, const QFont& font)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setGeometry(box);
-    button->setFont(font);
-    // The keyboard acts only on the focused button: no default button takes Return.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setAccessibleName(caption);
-    return button;
+    return TwipsRect(840 + 360 * k, 4560, 375, 375);
 }
 
 // Tells the accessibility bus about a label that has come on show. A screen reader that looked at the label while it
@@ -95,44 +101,37 @@ void AnnounceShown(QWidget* widget)
 VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::function<void(VariantNumber)> returnToMenu,
     std::function<void()> exitProgram, QWidget* parent)
     : QWidget(parent)
-    , variant(std::clamp(variant, 1, VariantCount))
-    , quiz(this->variant, random)
+    , variant(variant)
+    , quiz(variant, random)
     , returnToMenu(std::move(returnToMenu))
     , exitProgram(std::move(exitProgram))
 {
-    ExposeClassAs(staticMetaObject, QAccessible::Window);
-    const VariantLayout& layout = LayoutOf(this->variant);
-    setObjectName(QStringLiteral("Form%1").arg(this->variant + 1));
+    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Window);
+    const VariantLayout& layout = Layouts[variant.Index()];
+    setObjectName(QStringLiteral("Form%1").arg(variant + 1));
     setWindowTitle(QString::fromUtf8(layout.Title));
     resize(DesignClientSize);
 
-    const QFont answerFont = DesignFont(DesignFace::MsSansSerif, 48);
-    const QFont rowFont = DesignFont(DesignFace::MsSansSerif, 24);
-
-    label1
-        = PlaceLabel(this, "Label1", QString(), PlaceRect(layout.Label1, 7215, 1095), DesignFont(DesignFace::Arial, 36), Qt::AlignCenter);
-    command6 = PlaceButton(
-        this, "Command6", QStringLiteral("Я"), PlaceRect(layout.Command6, 1455, 1215), DesignFont(DesignFace::MsSansSerif, 33));
-    command2 = PlaceButton(this, "Command2", QStringLiteral("е"), PlaceRect(layout.Command2, 1335, 1080), answerFont);
-    command1 = PlaceButton(this, "Command1", QStringLiteral("и"), PlaceRect(layout.Command1, 1335, 1080), answerFont);
-    command5 = PlaceButton(this, "Command5", QStringLiteral("а"), PlaceRect(layout.Command5, 1575, 1095), answerFont);
+    const VariantDesign design = DesignOf(layout);
+    label1 = PlaceLabel(this, design.Label1);
+    command6 = PlaceButton(this, design.Command6);
+    command2 = PlaceButton(this, design.Command2);
+    command1 = PlaceButton(this, design.Command1);
+    command5 = PlaceButton(this, design.Command5);
     for (int k = 0; k < QuestionCount; ++k) {
         auto* square = new ProgressSquare(k, this);
         square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
-        square->setGeometry(TwipsRect(840 + 360 * k, 4560, 375, 375));
+        square->setGeometry(SquareBox(k));
         shape1[static_cast<std::size_t>(k)] = square;
     }
-    label2 = PlaceLabel(this, "Label2", QStringLiteral("Правильных ответов - "), TwipsRect(120, 5160, 4815, 615), rowFont);
-    label5 = PlaceLabel(this, "Label5", QString(), TwipsRect(4920, 5160, 975, 615), rowFont);
-    label6 = PlaceLabel(
-        this, "Label6", QString(), TwipsRect(6120, 5160, 2895, 615), DesignFont(DesignFace::MsSansSerif, layout.Label6PointSize));
+    label2 = PlaceLabel(this, design.Label2);
+    label5 = PlaceLabel(this, design.Label5);
+    label6 = PlaceLabel(this, design.Label6);
     label6->setVisible(false);
-    label4 = PlaceLabel(this, "Label4", QStringLiteral("Время -"), TwipsRect(120, 6000, 1815, 615), rowFont);
-    label3 = PlaceLabel(this, "Label3", QStringLiteral("0"), TwipsRect(1920, 6000, 2175, 615), rowFont);
-    command4 = PlaceButton(this, "Command4", QStringLiteral("Повторить"), TwipsRect(4440, 6000, 2415, 735), rowFont);
-    command3 = PlaceButton(this, "Command3", QStringLiteral("Выход"), TwipsRect(7080, 6000, 1815, 735), rowFont);
-    for (QLabel* label : { label2, label4, label3 })
-        label->setAccessibleName(label->text());
+    label4 = PlaceLabel(this, design.Label4);
+    label3 = PlaceLabel(this, design.Label3);
+    command4 = PlaceButton(this, design.Command4);
+    command3 = PlaceButton(this, design.Command3);
     // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
     command4->setAccessibleDescription(QStringLiteral("срабатывает от левой кнопки мыши"));
     announcer = new Announcer(this);
@@ -168,13 +167,9 @@ void VariantWindow::StartClock()
 
 bool VariantWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool leftButton = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    if (watched != command4 || !leftButton)
+    if (watched != command4 || !IsLeftPress(event))
         return QWidget::eventFilter(watched, event);
-    // The second press of a double click comes as a press and then a double-click event; only the press acts.
-    if (event->type() == QEvent::MouseButtonPress)
-        Command4MouseDown();
+    Command4MouseDown();
     // The window is on its way out at the press, so the button never goes down.
     return true;
 }
@@ -198,8 +193,7 @@ void VariantWindow::AnswerClick(const QPushButton* button)
     quiz.SubmitAnswer(button->text().toStdString());
     // The count is written at every answer only, also while it is hidden and after the run.
     const QString correct = QString::number(quiz.CorrectDisplay());
-    label5->setText(correct);
-    label5->setAccessibleName(correct);
+    ShowText(label5, correct);
     ShowQuizState();
     // A sighted pupil sees the square change colour and the next prompt at once; a blind one hears both as one.
     if (quiz.AnsweredCount() > answered) {
@@ -233,8 +227,7 @@ void VariantWindow::ShowQuizState()
     const bool gradeAppears = quiz.GradeVisible() && !label6->isVisibleTo(this);
 
     const QString prompt = FromUtf8(quiz.PromptText());
-    label1->setText(prompt);
-    label1->setAccessibleName(prompt);
+    ShowText(label1, prompt);
     label1->setVisible(quiz.PromptVisible());
 
     for (std::size_t k = 0; k < shape1.size(); ++k)
@@ -244,8 +237,7 @@ void VariantWindow::ShowQuizState()
     label5->setVisible(quiz.ResultVisible());
 
     const QString grade = FromUtf8(quiz.GradeText());
-    label6->setText(grade);
-    label6->setAccessibleName(grade);
+    ShowText(label6, grade);
     label6->setVisible(quiz.GradeVisible());
 
     ShowSeconds();
@@ -272,8 +264,7 @@ QString VariantWindow::StateForTheEar() const
 void VariantWindow::ShowSeconds()
 {
     const QString seconds = QString::number(quiz.SecondsDisplay());
-    label3->setText(seconds);
-    label3->setAccessibleName(seconds);
+    ShowText(label3, seconds);
 }
 
 void VariantWindow::SyncTimer1()

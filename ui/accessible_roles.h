@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAccessible>
+
+class QMetaObject;
+
+// What assistive technology is told every widget of a class is. A plain QWidget subclass is announced as a filler,
+// which screen readers pass over as layout: the windows must read as windows, the squares as texts and the
+// announcer as a notification. Called once per class; gives true, for a static to hold.
+bool ExposeClassAs(const QMetaObject& widgetClass, QAccessible::Role role);
