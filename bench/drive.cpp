@@ -90,7 +90,7 @@ public:
     double Answer(VariantNumber variant, int turn)
     {
         VariantWindow& window = navigator.VariantWindowFor(variant);
-        const Quiz& quiz = window.GetQuiz();
+        const Quiz& quiz = window.VariantQuiz();
         QPushButton* button = AnswerButton(window, turn % 2 == 0);
         if (!button)
             Fail("no answer button to press");
@@ -106,7 +106,7 @@ public:
     }
 
     bool Finished(VariantNumber variant) { return QuizOf(variant).AnsweredCount() == QuestionCount; }
-    const Quiz& QuizOf(VariantNumber variant) { return navigator.VariantWindowFor(variant).GetQuiz(); }
+    const Quiz& QuizOf(VariantNumber variant) { return navigator.VariantWindowFor(variant).VariantQuiz(); }
     Navigator& Windows() { return navigator; }
 
 private:
@@ -150,7 +150,7 @@ void FirstChoice(Session& session, VariantNumber first)
     CALLGRIND_TOGGLE_COLLECT;
     std::printf("first_choice_ms=%.3f\n", firstChoice);
     VariantNumber current = first;
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+    for (int variant = 1; variant <= VariantCount; ++variant) {
         if (variant == first)
             continue;
         session.Reset(current);
@@ -266,7 +266,7 @@ void Steps(Session& session, PaintProbe& probe)
 {
     PrintMemory("menu");
     Navigator& navigator = session.Windows();
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+    for (int variant = 1; variant <= VariantCount; ++variant) {
         const Clock::time_point start = Clock::now();
         VariantWindow& window = navigator.VariantWindowFor(variant);
         const Clock::time_point created = Clock::now();

@@ -54,8 +54,3 @@ bool IsLeftPress(const QEvent* event)
     return (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}

@@ -7,8 +7,6 @@
 #include <QRect>
 #include <Qt>
 
-#include <string_view>
-
 class QEvent;
 class QLabel;
 class QPushButton;
@@ -50,5 +48,3 @@ QPushButton* PlaceButton(QWidget* parent, const ControlDesign& design);
 // A press of the left mouse button. Qt 6.4 on xcb delivers a double click as press, release, double click, release:
 // the second press comes only as the double-click event, and it is a press all the same.
 bool IsLeftPress(const QEvent* event);
-
-QString FromUtf8(std::string_view text);

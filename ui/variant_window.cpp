@@ -7,6 +7,7 @@
 #include "design.h"
 #include "progress_square.h"
 #include "spoken_text.h"
+#include "utf8.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

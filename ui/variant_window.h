@@ -28,7 +28,7 @@ public:
         std::function<void()> exitProgram, QWidget* parent = nullptr);
 
     void StartClock();
-    const Quiz& GetQuiz() const { return quiz; }
+    const Quiz& VariantQuiz() const { return quiz; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -46,8 +46,8 @@ void WordBankTest::shouldHoldBankAsTabled()
     QList<int> counts(4, 0);
     QSet<QString> prompts;
     for (int index = 0; index < PoolSize; ++index) {
-        const QString prompt = ToQString(bank[index].Prompt);
-        const QString answer = ToQString(bank[index].Answer);
+        const QString prompt = FromUtf8(bank[index].Prompt);
+        const QString answer = FromUtf8(bank[index].Answer);
         const auto match = form.match(prompt);
         QVERIFY2(match.hasMatch(), qPrintable(prompt));
         const bool fourDots = match.captured(1).size() == 4;
@@ -69,8 +69,8 @@ void WordBankTest::shouldGiveRecurringPromptTheSameAnswer()
     int recurring = 0;
     for (int variant = 1; variant <= VariantCount; ++variant) {
         for (const WordItem& item : GetWordBank(variant)) {
-            const QString prompt = ToQString(item.Prompt);
-            const QString answer = ToQString(item.Answer);
+            const QString prompt = FromUtf8(item.Prompt);
+            const QString answer = FromUtf8(item.Answer);
             if (answerOf.contains(prompt)) {
                 QCOMPARE(answer, answerOf.value(prompt));
                 ++recurring;
@@ -106,8 +106,8 @@ void WordBankTest::shouldKeepAnchorItems()
     QFETCH(QString, answer);
 
     const WordItem& item = GetWordBank(variant)[index];
-    QCOMPARE(ToQString(item.Prompt), prompt);
-    QCOMPARE(ToQString(item.Answer), answer);
+    QCOMPARE(FromUtf8(item.Prompt), prompt);
+    QCOMPARE(FromUtf8(item.Answer), answer);
 }
 
 QTEST_GUILESS_MAIN(WordBankTest)

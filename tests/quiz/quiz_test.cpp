@@ -155,7 +155,7 @@ void QuizTest::shouldGradeRunByRightAnswers()
     quiz.StartClock();
     AnswerRun(quiz, right);
 
-    QCOMPARE(ToQString(quiz.GradeText()), grade);
+    QCOMPARE(FromUtf8(quiz.GradeText()), grade);
     QCOMPARE(quiz.CorrectCount(), right);
     QCOMPARE(quiz.CorrectDisplay(), right);
     QVERIFY(quiz.GradeVisible() && quiz.ResultVisible() && !quiz.PromptVisible() && !quiz.ClockRunning());

@@ -39,7 +39,7 @@ inline QString ButtonOfLetter(const std::string& letter)
 // The button of the right letter for the item on show, or of a wrong one.
 inline QPushButton* AnswerButton(const VariantWindow& window, bool right)
 {
-    const std::string& letter = window.GetQuiz().CurrentAnswer();
+    const std::string& letter = window.VariantQuiz().CurrentAnswer();
     return Control<QPushButton>(window, ButtonOfLetter(right ? letter : WrongLetter(letter)));
 }
 

@@ -156,7 +156,7 @@ void NavigatorTest::shouldKeepWindowsAndQuizzesBetweenVisits()
     QVERIFY(navigator->ExistingVariantWindow(5));
     QVERIFY(!third->isVisible());
     QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label1"))->text(), prompt);
-    QCOMPARE(third->GetQuiz().AnsweredCount(), 0);
+    QCOMPARE(third->VariantQuiz().AnsweredCount(), 0);
     QTest::qWait(30); // the hidden window's fast clock would tick now if it ran
     QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label3"))->text(), QStringLiteral("0"));
     Control<QTimer>(*third, QStringLiteral("Timer1"))->setInterval(1000);

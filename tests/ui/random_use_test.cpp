@@ -99,7 +99,7 @@ void RandomPupil::Act(QWidget* window)
 {
     const int roll = Below(100);
     auto* variantWindow = qobject_cast<VariantWindow*>(window);
-    if (roll < 40 && variantWindow && variantWindow->GetQuiz().Finished() && Below(4) == 0) {
+    if (roll < 40 && variantWindow && variantWindow->VariantQuiz().Finished() && Below(4) == 0) {
         // A finished run: the pupil starts over.
         QTest::mousePress(Control(*window, QStringLiteral("Command4")), Qt::LeftButton);
     } else if (roll < 40) {
@@ -174,12 +174,12 @@ void RandomPupil::Key(QWidget* window)
 // What the pupil sees of a variant window must be the quiz's observable state.
 QString BrokenWindowRule(VariantWindow& window, bool parked)
 {
-    const Quiz& quiz = window.GetQuiz();
+    const Quiz& quiz = window.VariantQuiz();
     const std::string broken = BrokenQuizInvariant(quiz, parked);
     if (!broken.empty())
         return QString::fromStdString(broken);
     const auto* label1 = Control<QLabel>(window, QStringLiteral("Label1"));
-    if (label1->text() != ToQString(quiz.PromptText()) || label1->isVisibleTo(&window) != quiz.PromptVisible())
+    if (label1->text() != FromUtf8(quiz.PromptText()) || label1->isVisibleTo(&window) != quiz.PromptVisible())
         return QStringLiteral("the prompt does not show the quiz");
     for (const char* name : { "Label2", "Label5" }) {
         if (Control<QLabel>(window, QString::fromLatin1(name))->isVisibleTo(&window) != quiz.ResultVisible())
@@ -189,7 +189,7 @@ QString BrokenWindowRule(VariantWindow& window, bool parked)
     if ((!correct.isEmpty() || quiz.ResultVisible()) && correct != QString::number(quiz.CorrectDisplay()))
         return QStringLiteral("the count of right answers is wrong");
     const auto* label6 = Control<QLabel>(window, QStringLiteral("Label6"));
-    if (label6->isVisibleTo(&window) != quiz.GradeVisible() || (quiz.GradeVisible() && label6->text() != ToQString(quiz.GradeText())))
+    if (label6->isVisibleTo(&window) != quiz.GradeVisible() || (quiz.GradeVisible() && label6->text() != FromUtf8(quiz.GradeText())))
         return QStringLiteral("the grade does not show the quiz");
     if (Control<QLabel>(window, QStringLiteral("Label3"))->text() != QString::number(quiz.SecondsDisplay()))
         return QStringLiteral("the seconds do not show the quiz");
@@ -261,8 +261,8 @@ void RandomUseTest::shouldKeepEveryRuleUnderRandomUse()
             if (created)
                 Control<QTimer>(*created, QStringLiteral("Timer1"))->setInterval(24 * 60 * 60 * 1000);
         }
-        finished
-            += std::any_of(windows.begin(), windows.end(), [](VariantWindow* w) { return w && w->isVisible() && w->GetQuiz().Finished(); });
+        finished += std::any_of(
+            windows.begin(), windows.end(), [](VariantWindow* w) { return w && w->isVisible() && w->VariantQuiz().Finished(); });
         const QString broken = BrokenProgramRule(*session);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(event).arg(broken)));
     }

@@ -152,7 +152,7 @@ private slots:
 
 void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
 {
-    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<int>("variant");
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
@@ -161,7 +161,7 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("visible");
     for (const char* size : { "designed", "resized", "maximised" }) {
-        for (VariantNumber variant = 1; variant <= VariantCount; ++variant) {
+        for (int variant = 1; variant <= VariantCount; ++variant) {
             for (const ExpectedControl& control : ExpectedControls(variant)) {
                 QTest::addRow("Form%d/%s/%s", variant + 1, qPrintable(control.Name), size)
                     << variant << QString::fromLatin1(size) << control.Name << control.Twips << static_cast<int>(control.Face)
@@ -178,7 +178,7 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
 
 void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
 {
-    QFETCH(VariantNumber, variant);
+    QFETCH(int, variant);
     QFETCH(QString, size);
     QFETCH(QString, name);
     QFETCH(QRect, twips);
@@ -219,7 +219,7 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
     QCOMPARE(font.strikeOut(), false);
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), name == "Label1" ? QString::fromStdString(harness.window.GetQuiz().PromptText()) : text);
+        QCOMPARE(label->text(), name == "Label1" ? QString::fromStdString(harness.window.VariantQuiz().PromptText()) : text);
         const Qt::Alignment horizontal = name == "Label1" ? Qt::AlignHCenter : Qt::AlignLeft;
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal);
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
@@ -238,21 +238,21 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
 
 void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale_data()
 {
-    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<int>("variant");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("answered");
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant)
+    for (int variant = 1; variant <= VariantCount; ++variant)
         QTest::addRow("Form%d/white", variant + 1) << variant << 1.0 << 0;
-    QTest::addRow("scale_100") << VariantNumber(1) << 1.0 << 3;
-    QTest::addRow("scale_125") << VariantNumber(1) << 1.25 << 3;
-    QTest::addRow("scale_150") << VariantNumber(1) << 1.5 << 3;
-    QTest::addRow("scale_200") << VariantNumber(1) << 2.0 << 3;
+    QTest::addRow("scale_100") << 1 << 1.0 << 3;
+    QTest::addRow("scale_125") << 1 << 1.25 << 3;
+    QTest::addRow("scale_150") << 1 << 1.5 << 3;
+    QTest::addRow("scale_200") << 1 << 2.0 << 3;
 }
 
 // Answered rows: two right, then one wrong; the rest of the strip stays white.
 void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale()
 {
-    QFETCH(VariantNumber, variant);
+    QFETCH(int, variant);
     QFETCH(qreal, scale);
     QFETCH(int, answered);
     Harness harness(variant);
@@ -287,13 +287,13 @@ void VariantWindowTest::shouldRunClockFromCreation()
     QVERIFY(!timer->isSingleShot());
     harness.window.StartClock();
     QVERIFY(timer->isActive());
-    QVERIFY(harness.window.GetQuiz().ClockRunning());
+    QVERIFY(harness.window.VariantQuiz().ClockRunning());
 }
 
 void VariantWindowTest::shouldShowPromptOnShowAndNextAfterAnswer()
 {
     Harness harness(4);
-    const Quiz& quiz = harness.window.GetQuiz();
+    const Quiz& quiz = harness.window.VariantQuiz();
     // The load step has run before the first show: the first item is on show already.
     QCOMPARE(quiz.ShownCount(), 1);
     QLabel* label1 = harness.Label("Label1");
@@ -316,7 +316,7 @@ void VariantWindowTest::shouldShowPromptOnShowAndNextAfterAnswer()
 
 void VariantWindowTest::shouldEndRunWithCountAndGrade_data()
 {
-    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<int>("variant");
     QTest::addColumn<int>("right");
     QTest::addColumn<QString>("grade");
     QTest::addRow("all_right") << 1 << 20 << "Оценка 5";
@@ -328,7 +328,7 @@ void VariantWindowTest::shouldEndRunWithCountAndGrade_data()
 
 void VariantWindowTest::shouldEndRunWithCountAndGrade()
 {
-    QFETCH(VariantNumber, variant);
+    QFETCH(int, variant);
     QFETCH(int, right);
     QFETCH(QString, grade);
 
@@ -386,11 +386,10 @@ void VariantWindowTest::shouldResetAtLeftPressMidRun()
     QTest::mouseRelease(harness.Button("Command4"), Qt::LeftButton);
     QCOMPARE(harness.returns, 1);
 
-    // A double click comes as press, release, press, double click, release: two presses, so two resets.
+    // A double click comes as Qt delivers it on xcb, press, release, double click, release: two presses, two resets.
     QPushButton* command4 = harness.Button("Command4");
     QTest::mousePress(command4, Qt::LeftButton);
     QTest::mouseRelease(command4, Qt::LeftButton);
-    QTest::mousePress(command4, Qt::LeftButton);
     QTest::mouseDClick(command4, Qt::LeftButton);
     QTest::mouseRelease(command4, Qt::LeftButton);
     QCOMPARE(harness.returns, 3);
@@ -421,7 +420,7 @@ void VariantWindowTest::shouldIgnoreOtherWaysOntoReset()
     command4->setFocus();
     QCOMPARE(QApplication::focusWidget(), command4);
     const QImage before = harness.window.grab().toImage();
-    const int answered = harness.window.GetQuiz().AnsweredCount();
+    const int answered = harness.window.VariantQuiz().AnsweredCount();
 
     if (way == "right")
         QTest::mouseClick(command4, Qt::RightButton);
@@ -436,7 +435,7 @@ void VariantWindowTest::shouldIgnoreOtherWaysOntoReset()
 
     QCOMPARE(harness.returns, 0);
     QCOMPARE(harness.exits, 0);
-    QCOMPARE(harness.window.GetQuiz().AnsweredCount(), answered);
+    QCOMPARE(harness.window.VariantQuiz().AnsweredCount(), answered);
     QVERIFY(harness.Timer1()->isActive());
     QVERIFY(harness.window.isVisible());
     QCOMPARE(harness.window.grab().toImage(), before);
@@ -444,15 +443,15 @@ void VariantWindowTest::shouldIgnoreOtherWaysOntoReset()
 
 void VariantWindowTest::shouldOpenWithFocusOnFirstOfTabOrder_data()
 {
-    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("order");
-    for (VariantNumber variant = 1; variant <= VariantCount; ++variant)
+    for (int variant = 1; variant <= VariantCount; ++variant)
         QTest::addRow("Form%d", variant + 1) << variant << ExpectedVariants.at(variant).TabOrder;
 }
 
 void VariantWindowTest::shouldOpenWithFocusOnFirstOfTabOrder()
 {
-    QFETCH(VariantNumber, variant);
+    QFETCH(int, variant);
     QFETCH(QStringList, order);
 
     Harness harness(variant);
@@ -472,7 +471,7 @@ void VariantWindowTest::shouldOpenWithFocusOnFirstOfTabOrder()
 
 void VariantWindowTest::shouldActOnSpaceOnlyWhereFocusOpens_data()
 {
-    QTest::addColumn<VariantNumber>("variant");
+    QTest::addColumn<int>("variant");
     QTest::addColumn<int>("exits");
     QTest::addRow("Form2_exits") << 1 << 1;
     QTest::addRow("Form3_does_nothing") << 2 << 0;
@@ -480,7 +479,7 @@ void VariantWindowTest::shouldActOnSpaceOnlyWhereFocusOpens_data()
 
 void VariantWindowTest::shouldActOnSpaceOnlyWhereFocusOpens()
 {
-    QFETCH(VariantNumber, variant);
+    QFETCH(int, variant);
     QFETCH(int, exits);
 
     Harness harness(variant);
@@ -491,7 +490,7 @@ void VariantWindowTest::shouldActOnSpaceOnlyWhereFocusOpens()
 
     QCOMPARE(harness.exits, exits);
     QCOMPARE(harness.returns, 0);
-    QCOMPARE(harness.window.GetQuiz().AnsweredCount(), 0);
+    QCOMPARE(harness.window.VariantQuiz().AnsweredCount(), 0);
     QVERIFY(harness.Timer1()->isActive());
     if (exits == 0)
         QCOMPARE(harness.window.grab().toImage(), before);
@@ -514,7 +513,7 @@ void VariantWindowTest::shouldChangeNothingVisibleOnAnswersAfterRun()
         QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(harness.window.grab().toImage(), before);
     }
-    QCOMPARE(harness.window.GetQuiz().AnsweredCount(), QuestionCount);
+    QCOMPARE(harness.window.VariantQuiz().AnsweredCount(), QuestionCount);
     QCOMPARE(harness.returns, 0);
 }
 
@@ -523,7 +522,7 @@ void VariantWindowTest::shouldKeepLastPromptCountAndGradeAcrossReset()
     Harness harness(6);
     QVERIFY(harness.Show());
     harness.AnswerItems(QuestionCount, 19);
-    const Quiz& quiz = harness.window.GetQuiz();
+    const Quiz& quiz = harness.window.VariantQuiz();
     const QString drawnLast = QString::fromStdString(quiz.PromptText());
     QCOMPARE(harness.Label("Label1")->text(), drawnLast);
 
@@ -562,7 +561,7 @@ void VariantWindowTest::shouldCountSecondsOnTimer1Ticks()
     harness.AnswerItems(QuestionCount, 20);
     QVERIFY(!harness.Timer1()->isActive());
     const QString final = label3->text();
-    QCOMPARE(final, QString::number(harness.window.GetQuiz().ElapsedSeconds()));
+    QCOMPARE(final, QString::number(harness.window.VariantQuiz().ElapsedSeconds()));
 
     QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
     QCOMPARE(label3->text(), QStringLiteral("0"));
