@@ -21,7 +21,8 @@ import time
 
 from gi.repository import Gio, GLib
 
-from process_support import Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of, start_time
+from process_support import (Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of,
+                             program_under_test, start_time)
 
 TITLE_MENU = "Корнявка"
 TITLE_VARIANT = "Вариант 3"
@@ -257,12 +258,7 @@ def run(program, log):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: accessibility_test.py <kornyavka executable>", file=sys.stderr)
-        return 2
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("FAIL: needs an X display and a D-Bus session (xvfb-run ... dbus-run-session --)", file=sys.stderr)
-        return 1
+    program = program_under_test("accessibility_test.py")
 
     # Ended by CTest's time-out, the test still ends what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
@@ -278,7 +274,7 @@ def main():
             launcher = subprocess.Popen([path, "--launch-immediately"], stdout=log, stderr=log, stdin=subprocess.DEVNULL)
             checks.require(wait_for(lambda: name_owned(bus, "org.a11y.Bus") or launcher.poll() is not None, 10)
                            and launcher.poll() is None, "the accessibility bus starts")
-        run(sys.argv[1], log)
+        run(program, log)
     except Abort:
         pass
     except Exception as error:  # a broken step must still end with the summary and the clean-up

@@ -5,7 +5,20 @@ so that a reused pid is never signalled), and the grade a count of right answers
 
 import os
 import signal
+import sys
 import time
+
+
+def program_under_test(script):
+    """The program named on the command line. Without it, or without an X display and a D-Bus session to run it in,
+    the test ends at once."""
+    if len(sys.argv) != 2:
+        print(f"usage: {script} <kornyavka executable>", file=sys.stderr)
+        sys.exit(2)
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("FAIL: needs an X display and a D-Bus session (xvfb-run ... dbus-run-session --)", file=sys.stderr)
+        sys.exit(1)
+    return sys.argv[1]
 
 
 class Abort(Exception):

@@ -30,7 +30,8 @@ from typing import Callable, NamedTuple
 
 from gi.repository import GLib
 
-from process_support import Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of, start_time
+from process_support import (Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of,
+                             program_under_test, start_time)
 
 LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 QUESTIONS = 20
@@ -369,12 +370,7 @@ def own_pid_namespace():
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: screen_reader_test.py <kornyavka executable>", file=sys.stderr)
-        return 2
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("FAIL: needs an X display and a D-Bus session (xvfb-run ... dbus-run-session --)", file=sys.stderr)
-        return 1
+    program = program_under_test("screen_reader_test.py")
 
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     folder = tempfile.mkdtemp(prefix="kornyavka-orca-")
@@ -424,7 +420,7 @@ def main():
         checks.require(speech.wait_for([r"."], 0, 30)[0][0] is not None, "Orca starts and speaks")
         daemons += [(pid, start_time(pid)) for pid in a11y_bus_daemons(env)]
 
-        run(sys.argv[1], speech, env, log, started)
+        run(program, speech, env, log, started)
     except Abort:
         pass
     except SystemExit:
