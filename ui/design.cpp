@@ -8,16 +8,11 @@
 
 namespace {
 
-QRect PixelsOf(QRect twips)
-{
-    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
-}
-
 template <typename Control> Control* Place(QWidget* parent, const ControlDesign& design)
 {
     auto* control = new Control(QString::fromUtf8(design.Text), parent);
     control->setObjectName(QString::fromLatin1(design.ObjectName));
-    control->setGeometry(PixelsOf(design.Twips));
+    control->setGeometry(TwipsRect(design.Twips));
     control->setFont(DesignFont(design.Face, design.Points, design.Underline));
     return control;
 }

@@ -24,6 +24,11 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
     return { TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height) };
 }
 
+constexpr QRect TwipsRect(QRect twips)
+{
+    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
 // The client area of every window: 9135 × 6945 twips.
 inline constexpr QSize DesignClientSize { TwipsToPixels(9135), TwipsToPixels(6945) };
 

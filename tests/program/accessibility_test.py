@@ -21,8 +21,8 @@ import time
 
 from gi.repository import Gio, GLib
 
-from process_support import (Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of,
-                             program_under_test, start_time)
+from process_support import (Abort, Checks, accessibility_bus_daemons, alive, command_of, descendants, end_by_pid,
+                             end_process, grade_of, program_under_test, start_time)
 
 TITLE_MENU = "Корнявка"
 TITLE_VARIANT = "Вариант 3"
@@ -61,24 +61,6 @@ def name_owned(bus, name):
     reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
                           GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 2000, None)
     return reply.unpack()[0]
-
-
-def bus_processes(bus):
-    """The pids of the accessibility bus's daemon and of its registry, as that bus itself tells them."""
-    address = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, GLib.VariantType("(s)"),
-                            Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()[0]
-    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
-    a11y = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
-    pids = []
-    for name in ("org.freedesktop.DBus", "org.a11y.atspi.Registry"):
-        try:
-            pids.append(a11y.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                       "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)), GLib.VariantType("(u)"),
-                                       Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()[0])
-        except GLib.Error:
-            pass  # not running, so nothing to end
-    a11y.close_sync(None)
-    return pids
 
 
 def showing(accessible):
@@ -286,7 +268,7 @@ def main():
             daemons = descendants(launcher.pid)
             try:
                 # The registry is started by the bus on demand and is no child of the launcher.
-                daemons += [(pid, start_time(pid)) for pid in bus_processes(bus) if pid not in dict(daemons)]
+                daemons += [(pid, start_time(pid)) for pid in accessibility_bus_daemons(bus) if pid not in dict(daemons)]
             except GLib.Error as error:
                 print(f"the accessibility bus could not be asked for its daemons: {error}", file=sys.stderr)
             end_process(launcher)

@@ -114,5 +114,26 @@ def end_process(process, seconds=5):
             process.wait(seconds)
 
 
+def accessibility_bus_daemons(session_bus):
+    """The pids of the accessibility bus's own daemon and of its registry, as that bus tells them; those not running
+    are left out."""
+    from gi.repository import Gio, GLib
+    address = session_bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                    GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()[0]
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    a11y = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+    pids = []
+    for name in ("org.freedesktop.DBus", "org.a11y.atspi.Registry"):
+        try:
+            pids.append(a11y.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                       "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)),
+                                       GLib.VariantType("(u)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
+                        .unpack()[0])
+        except GLib.Error:
+            pass
+    a11y.close_sync(None)
+    return pids
+
+
 def grade_of(correct):
     return {20: "Оценка 5", 19: "Оценка 4", 18: "Оценка 3"}.get(correct, "Учи правила!")

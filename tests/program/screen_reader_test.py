@@ -28,10 +28,10 @@ import time
 import tty
 from typing import Callable, NamedTuple
 
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
-from process_support import (Abort, Checks, alive, command_of, descendants, end_by_pid, end_process, grade_of,
-                             program_under_test, start_time)
+from process_support import (Abort, Checks, accessibility_bus_daemons, alive, command_of, descendants, end_by_pid,
+                             end_process, grade_of, program_under_test, start_time)
 
 LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 QUESTIONS = 20
@@ -333,27 +333,6 @@ def bus_address_owner(env):
     return "boolean true" in reply.stdout
 
 
-def a11y_bus_daemons(env):
-    """The accessibility bus's own daemon and its registry, as that bus tells them."""
-    from gi.repository import Gio
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()[0]
-    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
-    a11y = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
-    pids = []
-    for name in ("org.freedesktop.DBus", "org.a11y.atspi.Registry"):
-        try:
-            pids.append(a11y.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                       "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)),
-                                       GLib.VariantType("(u)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
-                        .unpack()[0])
-        except GLib.Error:
-            pass
-    a11y.close_sync(None)
-    return pids
-
-
 def window_manager_running(env):
     reply = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True, text=True,
                            timeout=10)
@@ -418,7 +397,8 @@ def main():
         screen_reader = subprocess.Popen(orca, env=env, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
         started.append(screen_reader)
         checks.require(speech.wait_for([r"."], 0, 30)[0][0] is not None, "Orca starts and speaks")
-        daemons += [(pid, start_time(pid)) for pid in a11y_bus_daemons(env)]
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        daemons += [(pid, start_time(pid)) for pid in accessibility_bus_daemons(session)]
 
         run(program, speech, env, log, started)
     except Abort:

@@ -65,11 +65,6 @@ inline std::vector<ExpectedControl> ExpectedControls(VariantNumber variant)
     };
 }
 
-inline QRect PixelsOf(QRect twips)
-{
-    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
-}
-
 inline QString SquareName(int k)
 {
     return QStringLiteral("Shape1_%1").arg(k);

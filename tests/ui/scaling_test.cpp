@@ -62,9 +62,9 @@ std::vector<std::pair<QString, QRect>> DesignPlaces(int form)
         return places;
     }
     for (const ExpectedControl& control : ExpectedControls(form - 1))
-        places.emplace_back(control.Name, PixelsOf(control.Twips));
+        places.emplace_back(control.Name, TwipsRect(control.Twips));
     for (int k = 0; k < QuestionCount; ++k)
-        places.emplace_back(SquareName(k), PixelsOf(SquareTwips(k)));
+        places.emplace_back(SquareName(k), TwipsRect(SquareTwips(k)));
     return places;
 }
 

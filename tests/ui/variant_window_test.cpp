@@ -106,7 +106,7 @@ struct Harness {
 
 QPoint SquareCentre(int k)
 {
-    return PixelsOf(SquareTwips(k)).center();
+    return TwipsRect(SquareTwips(k)).center();
 }
 
 } // namespace
@@ -204,7 +204,7 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
 
     QWidget* control = harness.Find(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), PixelsOf(twips));
+    QCOMPARE(control->geometry(), TwipsRect(twips));
     QCOMPARE(control->isVisible(), visible);
     if (name.startsWith(QStringLiteral("Shape1_")))
         return;
