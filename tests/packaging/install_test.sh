@@ -5,10 +5,11 @@
 # piuparts installs it with its dependencies into a fresh chroot, starts the installed /usr/bin/kornyavka there on an
 # X server of its own until its window "Корнявка" is on show, then removes and purges it and checks that nothing is
 # left behind. The chroot's base tarball is made once by debootstrap and kept in ~/.cache/kornyavka/.
-#   install_test.sh PACKAGE.deb
+#   install_test.sh PACKAGE.deb|FOLDER (a folder that holds one .deb)
 # Needs root (piuparts mounts and chroots), or sudo without a password; without either it is skipped (status 77).
 set -euo pipefail
 deb=$(realpath "$1")
+[ ! -d "$deb" ] || deb=$(echo "$deb"/*.deb)
 mirror=${KORNYAVKA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kornyavka
 base=$cache/piuparts-bookworm.tar.gz
