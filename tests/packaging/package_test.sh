@@ -85,6 +85,37 @@ python3 "$here/hardening_test.py" --compile-commands "$build_dir/compile_command
 }
 say "hardening: $(tail -n 1 "$work/hardening.log")"
 
+say "the desktop entry and the metainfo in English and in Russian"
+entry=$contents/usr/share/applications/$id.desktop
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key=." "$entry" && grep -q "^$key\[ru\]=." "$entry" || fail "the desktop entry lacks $key or $key[ru]"
+done
+grep -qx 'Name=Kornyavka' "$entry" && grep -qx 'Name\[ru\]=Корнявка' "$entry" || fail "the desktop entry's names are not Kornyavka and Корнявка"
+# Each text of the metainfo (name, summary, each paragraph of the description and of each release's notes, each
+# screenshot's caption) in English, with its Russian translation beside it.
+python3 - "$contents/usr/share/metainfo/$id.metainfo.xml" <<'PYTHON' || fail "the metainfo is not in both languages"
+import sys
+import xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+faults = []
+def both(parent, tag, where):
+    english = [e for e in parent.findall(tag) if LANG not in e.attrib]
+    russian = [e for e in parent.findall(tag) if e.get(LANG) == "ru"]
+    if not english or len(english) != len(russian):
+        faults.append(f"{where}: {len(english)} <{tag}> in English, {len(russian)} in Russian")
+both(root, "name", "component")
+both(root, "summary", "component")
+both(root.find("description"), "p", "description")
+for release in root.iter("release"):
+    both(release.find("description"), "p", f"release {release.get('version')}")
+for shot in root.iter("screenshot"):
+    both(shot, "caption", "screenshot")
+for fault in faults:
+    print(fault)
+sys.exit(1 if faults else 0)
+PYTHON
+
 say "desktop-file-validate"
 output=$(desktop-file-validate "$contents/usr/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate: $output"
 [ -z "$output" ] || fail "desktop-file-validate: $output"
@@ -128,4 +159,9 @@ rpm_folders=$(rpm -qlvp "$rpm_file" | awk '$1 ~ /^d/ { print $NF }')
 [ "$rpm_folders" = "/usr/share/doc/$package" ] || fail "the RPM owns folders that are not its own: $rpm_folders"
 say "$(wc -l <<<"$rpm_files") files in each; rpmlint: $(grep -c ': E: ' "$work/rpmlint.log") errors (no signature, no packager), no warnings"
 
+# The times inside come from the last commit (packaging/cpack_project.cmake.in), unless the caller set them.
+expected_epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct -- . 2>/dev/null || true)}
+if [ -n "$expected_epoch" ] && [ "$(rpm_field BUILDTIME)" != "$expected_epoch" ]; then
+    fail "the RPM's build time $(rpm_field BUILDTIME) is not SOURCE_DATE_EPOCH or the last commit's time, $expected_epoch"
+fi
 say "passed"

@@ -44,7 +44,7 @@ fi
 rebuild=$work/другой-сборщик/a/much/longer/path/to/the/build/folder
 mkdir -p "$rebuild"
 umask 077
-settings=(env -u LC_ALL -u LANGUAGE -u SOURCE_DATE_EPOCH -u CXXFLAGS -u LDFLAGS "${locale_env[@]}" TZ='<+1130>-11:30'
+settings=(env -u LC_ALL -u LANGUAGE -u CXXFLAGS -u LDFLAGS "${locale_env[@]}" TZ='<+1130>-11:30'
     faketime -f +913d)
 say "second build: umask $(umask), ${locale_env[*]}, TZ=<+1130>-11:30, the clock at $("${settings[@]}" date -u +%F), in $rebuild"
 "${settings[@]}" cmake -S "$source_dir" -B "$rebuild" -G "$(cache_value CMAKE_GENERATOR)" -DBUILD_TESTING=OFF \
