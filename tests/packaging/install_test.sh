@@ -4,7 +4,8 @@
 # Installs the .deb as a school computer would, into a throwaway Debian 12 system and never into this machine's:
 # piuparts installs it with its dependencies into a fresh chroot, starts the installed /usr/bin/kornyavka there on an
 # X server of its own until its window "Корнявка" is on show, then removes and purges it and checks that nothing is
-# left behind. The chroot's base tarball is made once by debootstrap and kept in ~/.cache/kornyavka/.
+# left behind; the packages installed on this machine are the same afterwards. The chroot's base tarball is made
+# once by debootstrap and kept in ~/.cache/kornyavka/.
 #   install_test.sh PACKAGE.deb|FOLDER (a folder that holds one .deb)
 # Needs root (piuparts mounts and chroots), or sudo without a password; without either it is skipped (status 77).
 set -euo pipefail
@@ -94,6 +95,17 @@ else
     say "piuparts on $(basename "$deb"), making the base system with debootstrap first (kept in $base)"
     options+=(--save "$work/base.tar.gz")
 fi
+# How this machine has the package and what it depends on and recommends, to show afterwards that the test left
+# them as they were (the rest of the machine may change meanwhile through its own updates).
+mapfile -t watched < <( (echo kornyavka; dpkg-deb -f "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //' |
+    tr ',|' '\n\n' | sed 's/(.*)//; s/:any//; s/ //g') | grep -v '^$' | sort -u)
+host_packages() {
+    local name
+    for name in "${watched[@]}"; do
+        echo "$name $(dpkg-query -W -f='${Version} ${Status}' "$name" 2>/dev/null || echo 'not installed')"
+    done
+}
+host_packages >"$work/host-before"
 status=0
 timeout 1500 "${as_root[@]}" piuparts "${options[@]}" "$deb" >"$work/piuparts.log" 2>&1 </dev/null || status=$?
 kill "$watcher" 2>/dev/null || true
@@ -107,4 +119,7 @@ grep -q 'the installed program showed its window' "$work/piuparts.log" || {
 }
 grep -h 'the installed program showed its window' "$work/piuparts.log" | sed 's/^.*the installed/install_test: the installed/' | head -n 1
 [ ! -s "$work/base.tar.gz" ] || mv -f "$work/base.tar.gz" "$base"
+host_packages >"$work/host-after"
+diff "$work/host-before" "$work/host-after" >&2 || fail "the test changed what this machine has installed"
+say "this machine has kornyavka and the $((${#watched[@]} - 1)) packages it names as before: $(grep -c ' install ok installed' "$work/host-after") installed"
 say "passed: installed, started, removed and purged in a throwaway Debian 12"

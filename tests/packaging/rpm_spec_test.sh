@@ -16,7 +16,7 @@ fail() {
     echo "rpm_spec_test: FAILED: $*" >&2
     exit 1
 }
-for tool in git rpmbuild rpm rpmlint gzip tar timeout; do
+for tool in git rpmbuild rpmspec rpm rpmlint gzip tar timeout; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/rpm_spec_test.XXXXXX")
@@ -41,6 +41,20 @@ build_requires=$(rpm -qpR "$srpm")
 for needed in 'cmake(Qt6Widgets) >= 6.4' 'pkgconfig(fontconfig)' 'gcc-c++' 'make'; do
     grep -qxF "$needed" <<<"$build_requires" || fail "the source RPM does not build-require $needed: $(tr '\n' ' ' <<<"$build_requires")"
 done
+
+# The other systems' branches of the spec, as their rpm would read them: ALT Linux (its vendor is "alt") with its own
+# package names and no weak dependencies, openSUSE with its name of Qt's Wayland platform.
+spec_query() { rpmspec -q "$@" "$spec" | sort | tr '\n' ' ' | sed 's/ $//'; }
+expected='cmake >= 3.25 fontconfig-devel gcc-c++ gzip make qt6-base-devel >= 6.4'
+[ "$(spec_query --buildrequires --define '_vendor alt')" = "$expected" ] \
+    || fail "on ALT the spec build-requires '$(spec_query --buildrequires --define '_vendor alt')', not '$expected'"
+expected='fonts-ttf-liberation fonts-ttf-paratype-pt-sans'
+[ "$(spec_query --requires --define '_vendor alt')" = "$expected" ] \
+    || fail "on ALT the spec requires '$(spec_query --requires --define '_vendor alt')', not '$expected'"
+[ -z "$(spec_query --qf '[%{RECOMMENDS}\n]' --define '_vendor alt')" ] || fail "on ALT the spec recommends packages"
+[ "$(spec_query --qf '[%{RECOMMENDS}\n]' --define 'suse_version 1600')" = qt6-wayland ] \
+    || fail "on openSUSE the spec does not recommend qt6-wayland"
+say "the spec's branches for ALT Linux and openSUSE name their packages"
 
 say "rpmbuild --rebuild --nodeps (this compiles the program)"
 timeout 1200 "${rpmbuild_here[@]}" --rebuild --nodeps "$srpm" >"$work/rebuild.log" 2>&1 || {
