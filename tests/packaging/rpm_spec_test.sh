@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# The spec file as an RPM system uses it: packs the source tarball (packaging/source_tarball.sh), makes the source
-# RPM from it with `rpmbuild -ts`, rebuilds that with `rpmbuild --rebuild --nodeps` (Debian's rpm database knows
-# none of the build requirements, so they are not checked here) and runs rpmlint on the spec, the source RPM and the
-# rebuilt RPM. The rebuilt RPM must hold the program, the desktop entry, the metainfo, the icons, both manual pages
+# The spec file as an RPM system uses it: packs the source tarball (packaging/source_tarball.sh; two checkouts of one
+# commit must give the same bytes), makes the source RPM from it with `rpmbuild -ts`, rebuilds that with
+# `rpmbuild --rebuild --nodeps` (Debian's rpm database knows none of the build requirements, so they are not checked
+# here) and runs rpmlint on the spec, the source RPM and the rebuilt RPM. The rebuilt RPM must hold the program, the desktop entry, the metainfo, the icons, both manual pages
 # and the copyright, with the requirements written for Fedora, openSUSE and RED OS.
 #   rpm_spec_test.sh SOURCE_DIR SPEC_FILE VERSION
 set -euo pipefail
@@ -31,6 +31,17 @@ entries=$(tar -tzf "$tarball")
 grep -qx "kornyavka-$version/kornyavka.spec" <<<"$entries" || fail "the tarball has no kornyavka.spec on top"
 grep -qx "kornyavka-$version/CMakeLists.txt" <<<"$entries" || fail "the tarball has no CMakeLists.txt on top"
 say "source tarball: $(basename "$tarball"), $(wc -l <<<"$entries") entries"
+
+# One commit gives one tarball: two checkouts of the last commit, in other folders, one under umask 077 and another
+# time zone, pack to the same bytes.
+git clone -q "$source_dir" "$work/checkout-a"
+(umask 077 && git clone -q "$source_dir" "$work/другая папка")
+mkdir "$work/a" "$work/b"
+sh "$source_dir/packaging/source_tarball.sh" "$work/checkout-a" "$spec" "$work/a/$(basename "$tarball")"
+(umask 077 && TZ='<+1130>-11:30' sh "$source_dir/packaging/source_tarball.sh" "$work/другая папка" "$spec" \
+    "$work/b/$(basename "$tarball")")
+cmp "$work/a/$(basename "$tarball")" "$work/b/$(basename "$tarball")" || fail "two checkouts of one commit pack different tarballs"
+say "two checkouts of the last commit pack byte-identical tarballs"
 
 timeout 300 "${rpmbuild_here[@]}" -ts "$tarball" >"$work/srpm.log" 2>&1 || { cat "$work/srpm.log" >&2; fail "rpmbuild -ts"; }
 srpm=$(echo "$top"/SRPMS/kornyavka-"$version"-*.src.rpm)
