@@ -33,8 +33,9 @@ rpm_file=$(echo "$packages"/*.rpm)
 locales=$work/locales
 mkdir -p "$locales"
 locale_env=(LANG=C)
-if localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>"$work/localedef.log" \
-    && LOCPATH=$locales LC_ALL=ru_RU.UTF-8 locale 2>&1 | grep -q '^LC_CTYPE="ru_RU.UTF-8"'; then
+# localedef may end with status 1 over mere warnings; the locale counts if the C library can load it.
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" >"$work/localedef.log" 2>&1 || true
+if [ "$(LOCPATH=$locales LC_ALL=ru_RU.UTF-8 locale charmap 2>&1)" = UTF-8 ]; then
     locale_env=(LOCPATH="$locales" LANG=ru_RU.UTF-8)
 else
     say "note: no Russian locale could be made here (see below); the second build runs in the C locale"
