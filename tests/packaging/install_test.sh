@@ -7,7 +7,8 @@
 # left behind; the packages installed on this machine are the same afterwards. The chroot's base tarball is made
 # once by debootstrap and kept in ~/.cache/kornyavka/.
 #   install_test.sh PACKAGE.deb|FOLDER (a folder that holds one .deb)
-# Needs root (piuparts mounts and chroots), or sudo without a password; without either it is skipped (status 77).
+# Needs root (piuparts mounts and chroots), or sudo without a password, and the right to mount; without them it is
+# skipped (status 77).
 set -euo pipefail
 deb=$(realpath "$1")
 [ ! -d "$deb" ] || deb=$(echo "$deb"/*.deb)
@@ -40,6 +41,13 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+# piuparts mounts /proc and more in its chroot; a container without that right cannot run it.
+mkdir "$work/mount-probe"
+if ! "${as_root[@]}" mount -t tmpfs kornyavka-probe "$work/mount-probe" 2>"$work/mount-probe.log"; then
+    say "skipped: this machine may not mount file systems (a container without the right?): $(cat "$work/mount-probe.log")"
+    exit 77
+fi
+"${as_root[@]}" umount "$work/mount-probe"
 # The folder shared with the chroot (bind-mounted at the same path): the program's home and runtime folders, so that
 # it leaves nothing in the chroot that piuparts would report, and the handshake with the watcher here.
 shared=$work/shared
