@@ -134,6 +134,21 @@ expect_installed() {
     cmp -s "$(winepath -u "$icon")" "$work/packed/kornyavka.ico" || fail "$3: the product's icon $icon is not kornyavka.ico"
 }
 
+# The one visible window with exactly this title, polled for up to $2 seconds. Each look is an xdotool of its own: one
+# that meets a window going away while it looks ends with an X error, and Wine makes and drops windows as it starts.
+window_named() {
+    local deadline=$((SECONDS + $2)) id
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
 before=$(snapshot)
 
 msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i $(basename "$msi") /qn ended with status $?"
@@ -144,17 +159,16 @@ expect_installed "$product_code" "$product_version" "after the install"
 # be on show a moment before it takes input.
 wine start /wait /unix "$(shortcuts)" &
 program=$!
-menu=$(timeout 60 xdotool search --sync --onlyvisible --name '^Корнявка$' | head -n 1) ||
-    fail "the installed program showed no window Корнявка within 60 s"
+menu=$(window_named Корнявка 60) || fail "the installed program showed no window Корнявка within 60 s"
 variant=
-for _ in $(seq 20); do
-    xdotool mousemove --window "$menu" 228 236 click 1 # Option1 at its design centre
-    variant=$(timeout 3 xdotool search --sync --onlyvisible --name '^Вариант 1$' | head -n 1) && break
+for _ in $(seq 6); do
+    xdotool mousemove --window "$menu" 228 236 click 1 2>/dev/null || true # Option1 at its design centre
+    variant=$(window_named "Вариант 1" 5) && break
 done
 [ -n "$variant" ] || fail "option 1 did not open Вариант 1"
-for _ in $(seq 20); do
+for _ in $(seq 6); do
     xdotool mousemove --window "$variant" 532 424 click 1 2>/dev/null || true # Command3, "Выход"
-    for _ in $(seq 30); do
+    for _ in $(seq 50); do
         kill -0 "$program" 2>/dev/null || break 2
         sleep 0.1
     done
