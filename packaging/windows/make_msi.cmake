@@ -24,9 +24,10 @@ if(CMAKE_MATCH_1 GREATER 255 OR minor GREATER 255 OR patch GREATER 65535)
     message(FATAL_ERROR "make_msi.cmake: Windows Installer cannot hold version ${product_version}")
 endif()
 
-# One product code per version, derived from the fixed UpgradeCode, so that the same version built twice is one
-# product: installing it again repairs it instead of adding a second entry. The package code names this very file:
-# it changes with the program, the source and the version.
+# The UpgradeCode names the program across all its versions: it never changes, or a newer MSI would install beside
+# the old one instead of replacing it. One product code per version, derived from it, so that the same version built
+# twice is one product: installing it again repairs it instead of adding a second entry. The package code names
+# this very file: it changes with the program, the source and the version.
 set(upgrade_code 747516C5-0AC3-401F-8B34-33C285E652BE)
 string(UUID product_code NAMESPACE ${upgrade_code} NAME "kornyavka ${product_version}" TYPE SHA1 UPPER)
 set(source ${CMAKE_CURRENT_LIST_DIR}/kornyavka.wxs)
@@ -43,10 +44,12 @@ if(NOT MSIBUILD)
     find_program(MSIBUILD msibuild REQUIRED)
 endif()
 
-# libmsi keeps a new database's texts in "the system's code page", which libgsf takes from WINDOWS_LANGUAGE, and
-# marks the database as such (code page 0): on a Windows with another code page the Russian names would come out
-# garbled, and in a locale without Cyrillic they are dropped. So wixl writes them in 1251 and msibuild, reading them
-# the same way, then marks the database itself as 1251 (_ForceCodepage) and sets the summary's language to Russian.
+# wixl (libmsi) writes a new database's texts in "the system's code page", which libgsf takes from WINDOWS_LANGUAGE
+# or else from the locale, and marks the database as such (code page 0), whatever the source's Codepage says: in a
+# locale without Cyrillic the Russian names are dropped, and on a Windows with another code page they would come out
+# garbled. So wixl writes them in 1251, and msibuild, reading them the same way, marks the database itself as 1251
+# (_ForceCodepage) and puts into the summary the Russian language (the template), the package code and the subject.
+# wixl says "unimplemented" for the shortcut's Advertise="no", yet writes it as a plain shortcut to its Target.
 set(ENV{WINDOWS_LANGUAGE} ru)
 get_filename_component(output ${OUTPUT} ABSOLUTE)
 set(work ${output}.work)
@@ -57,8 +60,9 @@ get_filename_component(program ${PROGRAM} ABSOLUTE)
 get_filename_component(icon ${ICON} ABSOLUTE)
 file(CREATE_LINK ${program} ${work}/kornyavka.exe SYMBOLIC)
 file(CREATE_LINK ${icon} ${work}/kornyavka.ico SYMBOLIC)
-execute_process(COMMAND ${WIXL} --arch x64 -D Version=${product_version} -D ProductCode=${product_code}
-        -D Program=kornyavka.exe -D Icon=kornyavka.ico -D Homepage=${HOMEPAGE} -o kornyavka.msi ${source}
+execute_process(COMMAND ${WIXL} --arch x64 -D Version=${product_version} -D UpgradeCode=${upgrade_code}
+        -D ProductCode=${product_code} -D Program=kornyavka.exe -D Icon=kornyavka.ico -D Homepage=${HOMEPAGE}
+        -o kornyavka.msi ${source}
     WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "wixl failed (${status}):\n${errors}")
