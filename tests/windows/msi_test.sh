@@ -95,8 +95,7 @@ registry() {
     iconv -f UTF-16LE -t UTF-8 "$file" | tr -d '\r'
 }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-# The products in Programs and Features named Корнявка, one line each: code, version, publisher, and the icon
-# Windows Installer registered for the product.
+# The products in Programs and Features named Корнявка, one line each: code, version, publisher.
 installed() {
     registry "$uninstall_key" | awk '
         /^\[/ { if (name == "\"Корнявка\"") print code, version, publisher; code = $0; sub(/.*\\/, "", code); sub(/\]$/, "", code)
@@ -112,8 +111,15 @@ shortcuts() {
     find "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" "$drive"/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu/Programs" \
         -name 'Корнявка*' 2>/dev/null
 }
+# A code as Windows Installer's registry keys spell it: the first three groups reversed, the digits of each of the
+# last eight bytes swapped.
+packed() {
+    local code
+    code=$(sed 's/[{}-]//g' <<<"$1")
+    echo "$(rev <<<"${code:0:8}")$(rev <<<"${code:8:4}")$(rev <<<"${code:12:4}")$(sed 's/\(.\)\(.\)/\2\1/g' <<<"${code:16}")"
+}
 snapshot() {
-    (cd "$drive" && find . -path ./windows/Installer -prune -o -path ./users/\*/Temp -prune -o -print | sort)
+    (cd "$drive" && find . -path ./windows/Installer -prune -o -print | sort)
 }
 
 expect_installed() {
@@ -126,10 +132,8 @@ expect_installed() {
     [ "$entries" = "$code $version \"The Kornyavka developers\"" ] ||
         fail "$3: Programs and Features shows '$entries', not one Корнявка $version of The Kornyavka developers ($code)"
     # The icon Programs and Features shows for a Windows Installer product.
-    local packed icon
-    packed=$(sed 's/[{}]//g; s/-//g' <<<"$code")
-    packed=$(rev <<<"${packed:0:8}")$(rev <<<"${packed:8:4}")$(rev <<<"${packed:12:4}")$(sed 's/\(.\)\(.\)/\2\1/g' <<<"${packed:16}")
-    icon=$(registry "HKLM\\Software\\Classes\\Installer\\Products\\$packed" | sed -n 's/^"ProductIcon"="\(.*\)"$/\1/p' | sed 's/\\\\/\\/g')
+    local icon
+    icon=$(registry "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$code")" | sed -n 's/^"ProductIcon"="\(.*\)"$/\1/p' | sed 's/\\\\/\\/g')
     [ -n "$icon" ] || fail "$3: no icon registered for the product"
     cmp -s "$(winepath -u "$icon")" "$work/packed/kornyavka.ico" || fail "$3: the product's icon $icon is not kornyavka.ico"
 }
@@ -196,5 +200,6 @@ after=$(snapshot)
 $(diff <(echo "$before") <(echo "$after") || true)"
 [ -z "$(find "$drive/windows/Installer" -mindepth 1 2>/dev/null)" ] ||
     fail "the uninstall left Windows Installer's copies: $(find "$drive/windows/Installer" -mindepth 1)"
-registry 'HKLM\Software\Classes\Installer' | grep -q 'Корнявка' && fail "Windows Installer still knows the product"
+registry 'HKLM\Software\Classes\Installer' | grep -q -e 'Корнявка' -e "$(packed "$upgrade_code")" &&
+    fail "Windows Installer still knows the product"
 echo "PASS: $(basename "$msi") installed, started, upgraded to $next_version, kept from a downgrade and removed"
