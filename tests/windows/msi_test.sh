@@ -50,6 +50,8 @@ product_code=$(property "$msi" ProductCode)
 # The database's own code page, so that the Russian names read the same on a Windows of any language.
 codepage=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0' | awk -F '\t' '$2 == "_ForceCodepage" { print $1 }')
 [ "$codepage" = 1251 ] || fail "the database's code page is '$codepage', not 1251"
+[ "$(table "$msi" _SummaryInformation | awk -F '\t' '$1 == 1 { print $2 }')" = 1251 ] ||
+    fail "the summary's code page is not 1251"
 summary=$(msiinfo suminfo "$msi")
 grep -qx 'Template: x64;1049' <<<"$summary" || fail "the summary's template is not x64;1049: $summary"
 grep -qx "Subject: Корнявка $product_version" <<<"$summary" || fail "the summary's subject is not Корнявка $product_version"
@@ -115,7 +117,7 @@ shortcuts() {
 # last eight bytes swapped.
 packed() {
     local code
-    code=$(sed 's/[{}-]//g' <<<"$1")
+    code=${1//[\{\}-]/}
     echo "$(rev <<<"${code:0:8}")$(rev <<<"${code:8:4}")$(rev <<<"${code:12:4}")$(sed 's/\(.\)\(.\)/\2\1/g' <<<"${code:16}")"
 }
 snapshot() {
@@ -126,8 +128,9 @@ expect_installed() {
     local code=$1 version=$2 entries
     cmp -s "$drive/Program Files/Kornyavka/kornyavka.exe" "$work/packed/Kornyavka/kornyavka.exe" ||
         fail "$3: C:\\Program Files\\Kornyavka\\kornyavka.exe is not the program the MSI holds"
-    [ "$(shortcuts | wc -l)" = 1 ] && [ "$(basename "$(shortcuts)")" = "Корнявка.lnk" ] ||
+    if [ "$(shortcuts | wc -l)" != 1 ] || [ "$(basename "$(shortcuts)")" != "Корнявка.lnk" ]; then
         fail "$3: not one shortcut Корнявка.lnk in the Start menu: $(shortcuts)"
+    fi
     entries=$(installed)
     [ "$entries" = "$code $version \"The Kornyavka developers\"" ] ||
         fail "$3: Programs and Features shows '$entries', not one Корнявка $version of The Kornyavka developers ($code)"
