@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The real kornyavka.exe under Wine on an X server of its own, driven from outside as a pupil would: the menu comes
 up, a left press on an option opens its variant, 20 answers colour the 20 squares and end with the count and the
-grade, "Повторить" brings the menu back, and "Выход" and the frame's close button end the program with status 0.
+grade, "Повторить" brings the menu back, each window where it was left, and "Выход" and the frame's close button end the program with status 0.
 A screenshot of each window is kept in the folder given second.
 
 Usage: program_test.py <kornyavka.exe> <screenshot folder>; runs under under_wine.sh's X server and prefix, so
@@ -23,6 +23,7 @@ EXIT = (532, 424)  # Command3, "Выход"
 SQUARE_CENTRES = [(68 + 24 * k, 316) for k in range(20)]
 COUNT_BOX = (328, 344, 393, 385)  # Label5: left, top, right, bottom
 GRADE_BOX = (408, 344, 601, 385)  # Label6
+HEADING_BOX = (24, 32, 601, 121)  # the menu's Label2, "Верослов"
 GREEN, RED, WHITE = (0, 255, 0), (255, 0, 0), (255, 255, 255)
 
 
@@ -98,15 +99,39 @@ class Program:
             raise Failure(f"{what}: the program ended with status {status}")
 
 
+def painted_menu(menu):
+    wait_until(lambda: has_text(screenshot(menu), HEADING_BOX), "the menu shows no heading")
+
+
+def painted_variant(variant):
+    wait_until(lambda: screenshot(variant).getpixel(SQUARE_CENTRES[0]) == WHITE, "the variant shows no squares")
+
+
+def expect_place(window, place, what):
+    if client_origin(window) != place:
+        raise Failure(f"{what} is at {client_origin(window)}, not where it was left, {place}")
+
+
+def move(window, x, y):
+    """Moves the window as a pupil's drag would, and gives its new place."""
+    before = client_origin(window)
+    xdotool("windowmove", window, str(x), str(y))
+    wait_until(lambda: client_origin(window) != before, "the window did not move")
+    return client_origin(window)
+
+
 def whole_run(exe, shots):
     program = Program(exe)
     menu = window_named("Корнявка")
-    time.sleep(0.5)
+    painted_menu(menu)
+    # Each window is moved away from where it came up, as a pupil may drag it, and comes back there.
+    menu_place = move(menu, 180, 140)
     screenshot(menu).save(os.path.join(shots, "menu.png"))
     click(menu, OPTION_1)
     variant = window_named("Вариант 1")
     wait_until(lambda: not shown("Корнявка"), "the menu is still on show beside Вариант 1")
-    time.sleep(0.3)
+    painted_variant(variant)
+    variant_place = move(variant, 240, 200)
     screenshot(variant).save(os.path.join(shots, "variant_1.png"))
     for answer in range(20):
         click(variant, ANSWER_A)
@@ -124,10 +149,13 @@ def whole_run(exe, shots):
     click(variant, REPEAT)
     menu = window_named("Корнявка")
     wait_until(lambda: not shown("Вариант 1"), "Вариант 1 is still on show beside the menu")
-    print("ok: Повторить brought the menu back")
+    painted_menu(menu)
+    expect_place(menu, menu_place, "the menu after Повторить")
+    print("ok: Повторить brought the menu back where it was left")
     click(menu, OPTION_1)
     variant = window_named("Вариант 1")
-    time.sleep(0.3)
+    painted_variant(variant)
+    expect_place(variant, variant_place, "Вариант 1 opened again")
     fresh = screenshot(variant)
     if any(fresh.getpixel(centre) != WHITE for centre in SQUARE_CENTRES):
         raise Failure("Вариант 1 opened again with coloured squares")
@@ -155,10 +183,11 @@ def click_close_button(window):
 def close_by_frame(exe, title):
     program = Program(exe)
     window = window_named("Корнявка")
+    painted_menu(window)
     if title != "Корнявка":
         click(window, OPTION_1)
         window = window_named(title)
-    time.sleep(0.3)
+        painted_variant(window)
     click_close_button(window)
     program.expect_end(f"the close button of {title}'s frame")
     print(f"ok: the close button of {title}'s frame ended the program with status 0")
