@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The real kornyavka.exe under Wine on an X server of its own, driven from outside as a pupil would: the menu comes
 up, a left press on an option opens its variant, 20 answers colour the 20 squares and end with the count and the
-grade, "Повторить" brings the menu back, each window where it was left, and "Выход" and the frame's close button end the program with status 0.
-A screenshot of each window is kept in the folder given second.
+grade, "Повторить" brings the menu back, each window comes back where it was left, and "Выход" and the frame's
+close button end the program with status 0. A screenshot of each window is kept in the folder given second.
 
 Usage: program_test.py <kornyavka.exe> <screenshot folder>; runs under under_wine.sh's X server and prefix, so
 DISPLAY and WINEPREFIX are set."""
