@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include "after_first_paint.h"
+#include "text_warm_up.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -120,5 +121,6 @@ void SetUpApplication(QApplication& application)
         for (int size : { 16, 32, 48, 128 })
             icon.addFile(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
+        WarmUpVariantTexts();
     });
 }

@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Prepares, a little at a time while the event loop has nothing else to do, the font engines and glyphs that a
+// variant window's first paint needs, so that the first choice of a variant draws from ready caches. No window is
+// created: the windows themselves still come into being on their first choice.
+void WarmUpVariantTexts();
