@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include "after_first_paint.h"
+#include "program_icon.h"
 #include "text_warm_up.h"
 
 #include <QApplication>
@@ -114,13 +115,10 @@ void SetUpApplication(QApplication& application)
     application.setApplicationVersion(QStringLiteral(KORNYAVKA_VERSION));
     // Ties the windows to the installed desktop entry, whose icon and name a Wayland desktop shows.
     application.setDesktopFileName(QStringLiteral("io.github.kornyavka.Kornyavka"));
-    // The icon's images are decoded when they are added; the window manager shows the icon a moment after the
-    // menu, which is not held back for it.
+    // The window manager shows the icon a moment after the menu, which is not held back for it; then the first
+    // choice of a variant is prepared while the pupil looks at the menu.
     AfterFirstPaint([] {
-        QIcon icon;
-        for (int size : { 16, 32, 48, 128 })
-            icon.addFile(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size), QSize(size, size));
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(ProgramIcon());
         WarmUpVariantTexts();
     });
 }
