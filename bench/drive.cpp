@@ -198,7 +198,9 @@ void EarlyChoice(Session& session, VariantNumber variant)
 void Responsiveness(int milliseconds)
 {
     std::vector<double> waits;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    std::vector<std::pair<double, double>> long_waits; // since the paint, how long
+    const Clock::time_point begin = Clock::now();
+    const Clock::time_point end = begin + std::chrono::milliseconds(milliseconds);
     bool done = false;
     std::function<void()> queue;
     Clock::time_point queued;
@@ -206,6 +208,8 @@ void Responsiveness(int milliseconds)
         queued = Clock::now();
         QTimer::singleShot(0, [&] {
             waits.push_back(MillisecondsBetween(queued, Clock::now()));
+            if (waits.back() > 0.2)
+                long_waits.emplace_back(MillisecondsBetween(begin, queued), waits.back());
             if (Clock::now() < end)
                 queue();
             else
@@ -217,6 +221,9 @@ void Responsiveness(int milliseconds)
         PaintProbe::Settle(std::chrono::milliseconds(1));
     std::sort(waits.begin(), waits.end());
     std::printf("waits=%zu\nwait_median_ms=%.4f\nwait_worst_ms=%.3f\n", waits.size(), waits[waits.size() / 2], waits.back());
+    // The waits over 0.2 ms: when after the paint the timer was queued, and how long it waited (each a slice of work).
+    for (const auto& [at, wait] : long_waits)
+        std::printf("long_wait=%.3f:%.3f\n", at, wait);
 }
 
 void Answers(Session& session, int count)
