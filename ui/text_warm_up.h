@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Prepares, a little at a time while the event loop has nothing else to do, the font engines and glyphs that a
-// variant window's first paint needs, so that the first choice of a variant draws from ready caches. No window is
-// created: the windows themselves still come into being on their first choice.
+// Prepares, a little at a time while the event loop has nothing else to do, what a variant window's first paint
+// needs: the font engines and glyphs of its faces, sizes and letters, and the style's pictures of its push-button
+// faces, so that the first choice of a variant draws from ready caches. No window is created: the windows themselves
+// still come into being on their first choice.
 void WarmUpVariantTexts();
