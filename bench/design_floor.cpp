@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 #include "fonts.h"
+#include "menu_picture_pixels.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -49,7 +51,9 @@ int main(int argc, char* argv[])
     auto* picture = new QLabel(&window);
     picture->setGeometry(TwipsRect(6960, 2760, 1965, 2070));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/menu_picture.bmp"), "BMP"));
+    // The picture's pixels ready for the window, as the fastest way to show it: nothing decoded.
+    picture->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(MenuPicturePixels), MenuPictureWidth, MenuPictureHeight,
+        MenuPictureWidth * 4, QImage::Format_RGB32)));
     std::array<QRadioButton*, 6> options {};
     for (std::size_t k = 0; k < Options.size(); ++k) {
         options[k] = new QRadioButton(QString::number(k + 1), &window);
