@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -101,19 +102,21 @@ private:
     std::size_t next = 0;
 };
 
-void DrawSliceAfterEvents(std::shared_ptr<TextWarmUp> warmUp)
+void DrawSliceAfterEvents(std::shared_ptr<TextWarmUp> warmUp, std::function<void()> done)
 {
     // A zero timer waits for the events already queued, so a pupil's press is never held up by more than one text
     // at one place.
-    QTimer::singleShot(0, QCoreApplication::instance(), [warmUp] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [warmUp, done = std::move(done)]() mutable {
         if (warmUp->DrawNext())
-            DrawSliceAfterEvents(warmUp);
+            DrawSliceAfterEvents(warmUp, std::move(done));
+        else if (done)
+            done();
     });
 }
 
 } // namespace
 
-void WarmUpVariantTexts()
+void WarmUpVariantTexts(std::function<void()> done)
 {
-    DrawSliceAfterEvents(std::make_shared<TextWarmUp>());
+    DrawSliceAfterEvents(std::make_shared<TextWarmUp>(), std::move(done));
 }
