@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "program.h"
 
+#include "after_first_paint.h"
+#include "program_icon.h"
+#include "text_warm_up.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -111,9 +115,10 @@ void SetUpApplication(QApplication& application)
     application.setApplicationVersion(QStringLiteral(KORNYAVKA_VERSION));
     // Ties the windows to the installed desktop entry, whose icon and name a Wayland desktop shows.
     application.setDesktopFileName(QStringLiteral("io.github.kornyavka.Kornyavka"));
-    // With their sizes given, the images are decoded only when a window needs one, not at start-up.
-    QIcon icon;
-    for (int size : { 16, 32, 48, 128 })
-        icon.addFile(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size), QSize(size, size));
-    application.setWindowIcon(icon);
+    // The window manager shows the icon a moment after the menu, which is not held back for it; then the first
+    // choice of a variant is prepared while the pupil looks at the menu.
+    AfterFirstPaint([] {
+        QApplication::setWindowIcon(ProgramIcon());
+        WarmUpVariantTexts();
+    });
 }

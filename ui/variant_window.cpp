@@ -5,12 +5,14 @@
 #include "accessible_roles.h"
 #include "announcer.h"
 #include "design.h"
+#include "hidden_window.h"
 #include "progress_square.h"
 #include "spoken_text.h"
 #include "utf8.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -180,6 +182,12 @@ void VariantWindow::closeEvent(QCloseEvent* event)
     // The frame's close button ends the program like "Выход": the menu is hidden, so no window would be left.
     event->ignore();
     exitProgram();
+}
+
+void VariantWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    ReleaseWhileHidden(*this, *event);
 }
 
 void VariantWindow::Load()
