@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "program.h"
 
+#include "display_scale.h"
+#include "start_up_checks.h"
+
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QRegularExpression>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -17,29 +18,27 @@ const char* const UnusableDisplayText = "Корнявке не удалось о
 
 QtMessageHandler toolkitHandler = nullptr;
 
-QString Environment(const char* name)
-{
-    return QString::fromLocal8Bit(qgetenv(name));
-}
+// The platform asked for, without its options, and where: the -platform argument, which the toolkit prefers, or
+// QT_QPA_PLATFORM.
+struct PlatformRequest {
+    QString name;
+    bool fromArguments = false;
+};
 
-// An X display named in DISPLAY whose server is there: its local socket exists, or it lies on another host.
-bool XDisplayThere()
-{
-    static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$"));
-    const QString display = Environment("DISPLAY");
-    if (display.isEmpty())
-        return false;
-    const QRegularExpressionMatch match = local.match(display);
-    return !match.hasMatch() || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + match.captured(1));
-}
+PlatformRequest request;
 
-// A Wayland compositor's socket named in WAYLAND_DISPLAY that exists.
-bool WaylandDisplayThere()
+PlatformRequest RequestedPlatform(int argc, char* argv[])
 {
-    const QString name = Environment("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        return false;
-    return QFileInfo::exists(name.startsWith(u'/') ? name : Environment("XDG_RUNTIME_DIR") + u'/' + name);
+    const auto withoutOptions = [](const QString& platform) { return platform.section(u';', 0, 0).section(u':', 0, 0).trimmed(); };
+    PlatformRequest found;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            found = { withoutOptions(QString::fromLocal8Bit(argv[++i])), true };
+    }
+    if (found.name.isEmpty())
+        found = { withoutOptions(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), false };
+    return found;
 }
 
 // The platform plug-ins the toolkit found, as its fatal message lists them; empty if it lists none.
@@ -50,18 +49,14 @@ QStringList AvailablePlatforms(const QString& fatalText)
     return match.hasMatch() ? match.captured(1).split(QStringLiteral(", ")) : QStringList();
 }
 
-// The first platform asked for in QT_QPA_PLATFORM, without its options.
-QString RequestedPlatform()
-{
-    return Environment("QT_QPA_PLATFORM").section(u';', 0, 0).section(u':', 0, 0).trimmed();
-}
-
-QString MissingPlatformText(const QString& platform)
+QString MissingPlatformText(const QString& platform, bool fromArguments = false)
 {
     if (platform == QStringLiteral("wayland"))
         return QStringLiteral("Корнявке нужен модуль Qt для Wayland: установите пакет qt6-wayland.");
     if (platform == QStringLiteral("xcb"))
         return QStringLiteral("Корнявке нужен модуль Qt для X11: установите пакет libqt6gui6.");
+    if (fromArguments)
+        return QStringLiteral("Корнявке не найден модуль Qt «%1», названный в параметре -platform.").arg(platform);
     return QStringLiteral("Корнявке не найден модуль Qt «%1», названный в QT_QPA_PLATFORM.").arg(platform);
 }
 
@@ -70,12 +65,12 @@ QString MissingPlatformText(const QString& platform)
 QString StartUpFailureText(const QString& fatalText)
 {
     const QStringList available = AvailablePlatforms(fatalText);
-    const QString requested = RequestedPlatform();
-    const bool x11 = XDisplayThere();
+    const QString& requested = request.name;
+    const bool x11 = X11DisplayThere();
     const bool wayland = WaylandDisplayThere();
     if (!available.isEmpty()) {
         if (!requested.isEmpty() && !available.contains(requested))
-            return MissingPlatformText(requested);
+            return MissingPlatformText(requested, request.fromArguments);
         if (requested.isEmpty() && wayland && !x11 && !available.contains(QStringLiteral("wayland")))
             return MissingPlatformText(QStringLiteral("wayland"));
         if (requested.isEmpty() && x11 && !available.contains(QStringLiteral("xcb")))
@@ -92,15 +87,19 @@ void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         toolkitHandler(type, context, message);
         return;
     }
-    std::fprintf(stderr, "%s\n%s\n", StartUpFailureText(message).toLocal8Bit().constData(), message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    SayAtStartUp(StartUpFailureText(message) + u'\n' + message);
     std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
 
-void GuardMissingDisplay()
+void GuardStartUp(int argc, char* argv[])
 {
+    request = RequestedPlatform(argc, argv);
+    IgnoreUnusableScaleValues();
+    // The screen reader bridge starts with the first window, which no display means never.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        AvoidUnansweringSessionBus();
     toolkitHandler = qInstallMessageHandler(StartUpMessage);
 }
 
@@ -116,4 +115,5 @@ void SetUpApplication(QApplication& application)
     for (int size : { 16, 32, 48, 128 })
         icon.addFile(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
+    FitWindowsToScreen();
 }
