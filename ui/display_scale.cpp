@@ -21,8 +21,10 @@ namespace {
 constexpr double SmallestScale = 0.5;
 constexpr double LargestScale = 5.0;
 
-// Room left for a window manager's frame (title bar and borders), in pixels at the desktop's scale.
-constexpr QSize FrameAllowance { 8, 32 };
+// Room left for the frame (title bar and borders), in pixels at the desktop's scale: as much as the toolkit's own
+// frame on a Wayland desktop takes (3 px at the sides and the bottom, a 30 px title bar), about what the usual window
+// managers take; a screen that just holds a window with that frame is not a small screen.
+constexpr QSize FrameAllowance { 6, 33 };
 
 // A scale as the toolkit reads it (a C-locale number), if it is one the windows can be drawn with.
 std::optional<double> UsableScale(const QString& text)
@@ -48,8 +50,8 @@ void DropUnusable(const char* variable, bool (*usable)(const QString&))
     if (value.isEmpty() || usable(value))
         return;
     qunsetenv(variable);
-    SayAtStartUp(QStringLiteral("Корнявка не принимает масштаб %1=«%2»: нужно число от 0.5 до 5. Окна будут в масштабе рабочего стола.")
-                     .arg(QString::fromLatin1(variable), value));
+    NoteAtStartUp(QStringLiteral("Корнявка не принимает масштаб %1=«%2»: нужно число от 0.5 до 5. Окна будут в масштабе рабочего стола.")
+                      .arg(QString::fromLatin1(variable), value));
 }
 
 } // namespace
@@ -67,11 +69,11 @@ void FitWindowsToScreen()
         return;
     const qreal scale = screen->devicePixelRatio();
     // The free area in the screen's own pixels, and the scale at which a framed window just fits it.
-    const QSizeF free = screen->handle()->availableGeometry().size();
+    const QSizeF room = screen->handle()->availableGeometry().size();
     const QSizeF frame = QSizeF(FrameAllowance) * scale;
     const qreal fit
-        = std::min((free.width() - frame.width()) / DesignClientSize.width(), (free.height() - frame.height()) / DesignClientSize.height());
-    if (fit >= scale || fit <= 0)
+        = std::min((room.width() - frame.width()) / DesignClientSize.width(), (room.height() - frame.height()) / DesignClientSize.height());
+    if (fit >= scale * (1 - 1e-9) || fit <= 0)
         return;
     // The toolkit multiplies its global factor (QT_SCALE_FACTOR) with the screen's own.
     const qreal global = UsableScale(qEnvironmentVariable("QT_SCALE_FACTOR")).value_or(1.0);

@@ -2,21 +2,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class QString;
+#include <QString>
+#include <QStringList>
 
-// What the program learns about its surroundings before the application exists, one half per system.
+// What the program learns about its surroundings before the application exists, and how it tells the person who
+// started it; one half per system (start_up_checks_unix.cpp, start_up_checks_win.cpp).
 
-// Tells the person who started the program something about the start-up: one line, or a line of ours followed by
-// the toolkit's own text.
-void SayAtStartUp(const QString& text);
+// The platform plug-in asked for, without its options: by the -platform argument, which the toolkit prefers, or by
+// QT_QPA_PLATFORM; empty if neither names one.
+struct PlatformRequest {
+    QString name;
+    bool fromArguments = false;
+};
 
-// An X server answers at the address DISPLAY gives (a local socket, or a host and port).
-bool X11DisplayThere();
+// A remark the program goes on after (a value it ignores, a service it runs without): one line.
+void NoteAtStartUp(const QString& text);
 
-// A Wayland compositor's socket named in WAYLAND_DISPLAY exists.
-bool WaylandDisplayThere();
+// Why the program cannot start, just before it ends: a line of ours followed by the toolkit's own text.
+void SayStartUpFailure(const QString& text);
 
-// The session bus that the toolkit's screen reader bridge connects to at start, checked within a short time: when
-// there is none, or it does not answer, the toolkit is pointed at no bus at all (instead of waiting for it without
-// end, or starting a bus of its own, which takes seconds), and the program says that it runs without the bridge.
-void AvoidUnansweringSessionBus();
+// The cause, in one Russian line, of the toolkit's failure to open a window, given the platform asked for and the
+// plug-ins the toolkit found (empty where it lists none).
+QString StartUpFailureText(const PlatformRequest& request, const QStringList& availablePlatforms);
+
+// Before the application exists: makes sure that what a screen reader's bridge connects to at the first window
+// cannot hold the start-up up for more than a moment; where the program will run without the bridge, returns the
+// line to note once the application exists (empty otherwise).
+QString PrepareScreenReaderLink();

@@ -3,6 +3,7 @@
 #include "start_up_checks.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -174,30 +175,61 @@ BusAnswer ProbeBus(const QByteArray& addresses)
     return BusAnswer::Unreachable;
 }
 
-// The bus the toolkit finds when no address is given: the user's bus in the runtime folder, if it is there.
+// The value of one NAME='value' line of a file that dbus-launch wrote.
+QByteArray ShellAssignment(const QByteArray& text, const QByteArray& name)
+{
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith(name + '=')) {
+            QByteArray value = line.mid(name.size() + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith('\'') && value.endsWith('\''))
+                value = value.mid(1, value.size() - 2);
+            return value;
+        }
+    }
+    return {};
+}
+
+// The bus the toolkit finds when no address is given: the user's bus in the runtime folder, or the one an earlier
+// autolaunch on this X display recorded in the home folder.
 QByteArray DefaultBusAddress()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime + "/bus")))
         return "unix:path=" + runtime + "/bus";
+    const XAddress display = ParseXDisplay(qgetenv("DISPLAY"));
+    const QByteArray home = qgetenv("HOME");
+    if (display.number < 0 || home.isEmpty())
+        return {};
+    for (const char* machineIdFile : { "/var/lib/dbus/machine-id", "/etc/machine-id" }) {
+        QFile machineId(QString::fromLatin1(machineIdFile));
+        if (!machineId.open(QIODevice::ReadOnly))
+            continue;
+        QFile recorded(QString::fromLocal8Bit(
+            home + "/.dbus/session-bus/" + machineId.readAll().trimmed() + '-' + QByteArray::number(display.number)));
+        if (recorded.open(QIODevice::ReadOnly))
+            return ShellAssignment(recorded.readAll(), "DBUS_SESSION_BUS_ADDRESS");
+        return {};
+    }
     return {};
+}
+
+QString MissingPlatformText(const QString& platform, bool fromArguments = false)
+{
+    if (platform == QStringLiteral("wayland"))
+        return QStringLiteral("Корнявке нужен модуль Qt для Wayland: установите пакет qt6-wayland.");
+    if (platform == QStringLiteral("xcb"))
+        return QStringLiteral("Корнявке нужен модуль Qt для X11: установите пакет libqt6gui6.");
+    if (fromArguments)
+        return QStringLiteral("Корнявке не найден модуль Qt «%1», названный в параметре -platform.").arg(platform);
+    return QStringLiteral("Корнявке не найден модуль Qt «%1», названный в QT_QPA_PLATFORM.").arg(platform);
 }
 
 // An address of a kind no bus has, which the toolkit refuses at once.
 constexpr char NoBusAddress[] = "disabled:";
 
-} // namespace
-
-void SayAtStartUp(const QString& text)
+// An X server answers at the address (a local socket, or a host and port).
+bool X11DisplayThere(const XAddress& address)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
-bool X11DisplayThere()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const XAddress address = ParseXDisplay(display);
     if (address.number < 0)
         return false;
     if (address.host.starts_with('/'))
@@ -210,6 +242,7 @@ bool X11DisplayThere()
     return ConnectLocal(socket, true).Connected() || ConnectLocal(socket, false).Connected();
 }
 
+// A Wayland compositor's socket named in WAYLAND_DISPLAY exists.
 bool WaylandDisplayThere()
 {
     const QString name = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
@@ -218,26 +251,63 @@ bool WaylandDisplayThere()
     return QFileInfo::exists(name.startsWith(u'/') ? name : QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + u'/' + name);
 }
 
-void AvoidUnansweringSessionBus()
+} // namespace
+
+void NoteAtStartUp(const QString& text)
 {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void SayStartUpFailure(const QString& text)
+{
+    NoteAtStartUp(text);
+}
+
+QString PrepareScreenReaderLink()
+{
+    // The bridge starts with the first window, which no display means never.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
     const QByteArray given = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const QByteArray address = given.isEmpty() ? DefaultBusAddress() : given;
-    if (address.isEmpty()) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
-        SayAtStartUp(QStringLiteral("Корнявка работает без программы чтения с экрана: сеанса D-Bus нет."));
-        return;
+    const BusAnswer answer = address.isEmpty() ? BusAnswer::Unreachable : ProbeBus(address);
+    if (answer == BusAnswer::Answers || answer == BusAnswer::NotChecked)
+        return {};
+    qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
+    if (address.isEmpty())
+        return QStringLiteral("Корнявка работает без программы чтения с экрана: сеанса D-Bus нет.");
+    if (answer == BusAnswer::Silent)
+        return QStringLiteral("Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает.");
+    return QStringLiteral("Корнявка работает без программы чтения с экрана: сеанс D-Bus недоступен.");
+}
+
+QString StartUpFailureText(const PlatformRequest& request, const QStringList& available)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    const XAddress xAddress = ParseXDisplay(display);
+    const bool x11 = X11DisplayThere(xAddress);
+    const bool wayland = WaylandDisplayThere();
+    const QString& requested = request.name;
+    if (!available.isEmpty()) {
+        if (!requested.isEmpty() && !available.contains(requested))
+            return MissingPlatformText(requested, request.fromArguments);
+        if (requested.isEmpty() && wayland && !x11 && !available.contains(QStringLiteral("wayland")))
+            return MissingPlatformText(QStringLiteral("wayland"));
+        if (requested.isEmpty() && x11 && !available.contains(QStringLiteral("xcb")))
+            return MissingPlatformText(QStringLiteral("xcb"));
     }
-    switch (ProbeBus(address)) {
-    case BusAnswer::Answers:
-    case BusAnswer::NotChecked:
-        return;
-    case BusAnswer::Silent:
-        qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
-        SayAtStartUp(QStringLiteral("Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает."));
-        return;
-    case BusAnswer::Unreachable:
-        qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
-        SayAtStartUp(QStringLiteral("Корнявка работает без программы чтения с экрана: сеанс D-Bus недоступен."));
-        return;
-    }
+    if (x11 || wayland)
+        return QStringLiteral("Корнявке не удалось открыть окно на этом рабочем столе.");
+    if (display.isEmpty() && waylandDisplay.isEmpty())
+        return QStringLiteral("Корнявке нужен графический рабочий стол: не удалось подключиться к дисплею.");
+    if (display.isEmpty() || requested == QStringLiteral("wayland"))
+        return QStringLiteral("Корнявке нужен графический рабочий стол: по адресу «%1» из WAYLAND_DISPLAY дисплея нет.")
+            .arg(QString::fromLocal8Bit(waylandDisplay));
+    if (xAddress.number < 0)
+        return QStringLiteral("Корнявке нужен графический рабочий стол: «%1» в DISPLAY — не адрес дисплея.")
+            .arg(QString::fromLocal8Bit(display));
+    return QStringLiteral("Корнявке нужен графический рабочий стол: по адресу «%1» из DISPLAY дисплея нет.")
+        .arg(QString::fromLocal8Bit(display));
 }

@@ -45,7 +45,7 @@ size_of() {
 
 # case NAME SCREEN SETTING EXPECTED [VARIABLE=VALUE...]: SETTING is Xft.dpi=N, workarea=W,H (a task bar takes the
 # rest, as the window manager announces it) or -; EXPECTED is the menu's unchanged size WxH, or "fitted" with the
-# scale the desktop asks for (fitted:1.5): the window and a frame (8 × 32 px at that scale) fit the free area, one
+# scale the desktop asks for (fitted:1.5): the window and a frame (6 × 33 px at that scale) fit the free area, one
 # side of it just so, with the design's 609 × 463 proportions.
 case_of() {
     local name=$1 screen=$2 setting=$3 expected=$4 problems=()
@@ -72,9 +72,10 @@ case_of() {
         if [ "${expected%%:*}" = fitted ]; then
             local scale=${expected#fitted:}
             local room_width room_height
-            room_width=$(awk -v w="$free_width" -v s="$scale" 'BEGIN { printf "%d", w - 8 * s }')
-            room_height=$(awk -v h="$free_height" -v s="$scale" 'BEGIN { printf "%d", h - 32 * s }')
-            [ "$width" -le "$room_width" ] && [ "$height" -le "$room_height" ] ||
+            room_width=$(awk -v w="$free_width" -v s="$scale" 'BEGIN { printf "%d", w - 6 * s }')
+            room_height=$(awk -v h="$free_height" -v s="$scale" 'BEGIN { printf "%d", h - 33 * s }')
+            # A pixel over, from rounding the scaled window to whole pixels.
+            [ "$width" -le $((room_width + 1)) ] && [ "$height" -le $((room_height + 1)) ] ||
                 problems+=("the menu, ${width}x$height, does not fit ${room_width}x$room_height")
             [ "$width" -ge $((room_width - 2)) ] || [ "$height" -ge $((room_height - 2)) ] ||
                 problems+=("the menu, ${width}x$height, is smaller than it need be for ${room_width}x$room_height")
@@ -114,6 +115,7 @@ case_of "800×600 at Xft.dpi 144" 800x600 Xft.dpi=144 fitted:1.5
 case_of "640×480 at 100 %" 640x480 - fitted:1
 case_of "1024×768 at 150 % with a task bar" 1024x768 workarea=1024,700 fitted:1.5 QT_SCALE_FACTOR=1.5
 case_of "800×600 at 100 %" 800x600 - 609x463
+case_of "615×496 at 100 %, room for the window and its frame" 615x496 - 609x463
 case_of "1024×768 at 125 %" 1024x768 - 761x579 QT_SCALE_FACTOR=1.25
 case_of "1024×768 at 150 %" 1024x768 - 914x695 QT_SCALE_FACTOR=1.5
 case_of "1024×768 at Xft.dpi 144" 1024x768 Xft.dpi=144 914x695
