@@ -14,8 +14,10 @@ failed=0
 scratch=$(mktemp -d)
 xvfb=
 pid=
+window_manager=
 finish() {
     [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$scratch"
 }
@@ -44,7 +46,8 @@ size_of() {
 }
 
 # case NAME SCREEN SETTING EXPECTED [VARIABLE=VALUE...]: SETTING is Xft.dpi=N, workarea=W,H (a task bar takes the
-# rest, as the window manager announces it) or -; EXPECTED is the menu's unchanged size WxH, or "fitted" with the
+# rest, as the window manager announces it), openbox (a real window manager frames and places the window, and the
+# whole frame must be on the screen) or -; EXPECTED is the menu's unchanged size WxH, or "fitted" with the
 # scale the desktop asks for (fitted:1.5): the window and a frame (6 × 33 px at that scale) fit the free area, one
 # side of it just so, with the design's 609 × 463 proportions.
 case_of() {
@@ -59,6 +62,15 @@ case_of() {
         free_height=${free_width#*,}
         free_width=${free_width%,*}
         xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, $free_width, $free_height"
+        ;;
+    openbox)
+        mkdir -p "$scratch/openbox"
+        XDG_CONFIG_HOME=$scratch/openbox openbox --sm-disable >/dev/null 2>&1 &
+        window_manager=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.05
+        done
         ;;
     esac
     env "$@" "$program" >"$scratch/output" 2>&1 </dev/null &
@@ -84,6 +96,14 @@ case_of() {
         else
             [ "${width}x$height" = "$expected" ] || problems+=("the menu is ${width}x$height, not $expected")
         fi
+        if [ "$setting" = openbox ]; then
+            local x y left right top bottom
+            read -r x y < <(xwininfo -id "$menu" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+            read -r left right top bottom < <(xprop -id "$menu" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+            [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + width + right)) -le "${screen%x*}" ] &&
+                [ $((y + height + bottom)) -le "${screen#*x}" ] ||
+                problems+=("the framed menu (${width}x$height at $x,$y, frame $left $right $top $bottom) is not all on the screen")
+        fi
         xdotool mousemove --window "$menu" $((376 * width / 609)) $((236 * height / 463)) click 1
         local variant
         variant=$(timeout 10 xdotool search --sync --onlyvisible --name '^Вариант 3$' | head -n 1)
@@ -98,6 +118,11 @@ case_of() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     pid=
+    if [ -n "$window_manager" ]; then
+        kill "$window_manager" 2>/dev/null
+        wait "$window_manager" 2>/dev/null
+        window_manager=
+    fi
     stop_x_server
     if [ "${#problems[@]}" -eq 0 ]; then
         passed=$((passed + 1))
@@ -113,6 +138,7 @@ case_of "800×600 at 150 %" 800x600 - fitted:1.5 QT_SCALE_FACTOR=1.5
 case_of "800×600 at Xft.dpi 120" 800x600 Xft.dpi=120 fitted:1.25
 case_of "800×600 at Xft.dpi 144" 800x600 Xft.dpi=144 fitted:1.5
 case_of "640×480 at 100 %" 640x480 - fitted:1
+case_of "800×600 at 150 % under openbox" 800x600 openbox fitted:1.5 QT_SCALE_FACTOR=1.5
 case_of "1024×768 at 150 % with a task bar" 1024x768 workarea=1024,700 fitted:1.5 QT_SCALE_FACTOR=1.5
 case_of "800×600 at 100 %" 800x600 - 609x463
 case_of "615×496 at 100 %, room for the window and its frame" 615x496 - 609x463
