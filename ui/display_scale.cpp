@@ -67,7 +67,9 @@ void FitWindowsToScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !screen->handle())
         return;
-    const qreal scale = screen->devicePixelRatio();
+    // The toolkit's own scale of the screen, without the one a Wayland compositor applies to the whole output, in
+    // whose units the screen's geometry is given.
+    const qreal scale = QHighDpiScaling::factor(screen);
     // The free area in the screen's own pixels, and the scale at which a framed window just fits it.
     const QSizeF room = screen->handle()->availableGeometry().size();
     const QSizeF frame = QSizeF(FrameAllowance) * scale;
