@@ -362,7 +362,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     KeepOnlyDesignFaces();
-    GuardMissingDisplay();
+    GuardStartUp(argc, argv);
     PaintProbe probe(argc, argv);
     SetUpApplication(probe);
     ClockRandomSource random;
