@@ -142,8 +142,12 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     timer1->setInterval(1000);
     timer1->setTimerType(Qt::PreciseTimer);
 
-    for (QPushButton* answer : { command1, command2, command5, command6 })
-        connect(answer, &QPushButton::clicked, this, [this, answer] { AnswerClick(answer); });
+    // Each answer button is graded by the letter it was made with: a desktop may rewrite the texts of a program's
+    // buttons (automatic accelerators insert "&"), and what it shows then is no answer.
+    const std::array<std::pair<QPushButton*, const char*>, 4> answers { { { command1, design.Command1.Text },
+        { command2, design.Command2.Text }, { command5, design.Command5.Text }, { command6, design.Command6.Text } } };
+    for (const auto& [answer, letter] : answers)
+        connect(answer, &QPushButton::clicked, this, [this, letter = std::string(letter)] { AnswerClick(letter); });
     connect(timer1, &QTimer::timeout, this, &VariantWindow::Timer1Timer);
     // Reset acts at the press of the left button, so it watches the press itself and has no Click.
     command4->installEventFilter(this);
@@ -188,10 +192,10 @@ void VariantWindow::Load()
     ShowQuizState();
 }
 
-void VariantWindow::AnswerClick(const QPushButton* button)
+void VariantWindow::AnswerClick(const std::string& letter)
 {
     const int answered = quiz.AnsweredCount();
-    quiz.SubmitAnswer(button->text().toStdString());
+    quiz.SubmitAnswer(letter);
     // The count is written at every answer only, also while it is hidden and after the run.
     const QString correct = QString::number(quiz.CorrectDisplay());
     ShowText(label5, correct);

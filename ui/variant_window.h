@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class Announcer;
 class ProgressSquare;
@@ -36,7 +37,7 @@ protected:
 
 private:
     void Load();
-    void AnswerClick(const QPushButton* button);
+    void AnswerClick(const std::string& letter);
     void Timer1Timer();
     void Command4MouseDown();
     void Command3Click();
