@@ -11,8 +11,10 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <utility>
@@ -152,6 +154,10 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     // Reset acts at the press of the left button, so it watches the press itself and has no Click.
     command4->installEventFilter(this);
     connect(command3, &QPushButton::clicked, this, &VariantWindow::Command3Click);
+    // Every press in the window is seen first here, the buttons' own and, carried up, the others'.
+    installEventFilter(this);
+    for (QPushButton* button : { command1, command2, command3, command5, command6 })
+        button->installEventFilter(this);
 
     const std::array<QPushButton*, 6> order = layout.Order == TabOrder::A
         ? std::array<QPushButton*, 6> { command3, command2, command1, command4, command5, command6 }
@@ -172,11 +178,31 @@ void VariantWindow::StartClock()
 
 bool VariantWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (SwallowsLeftOverClick(watched, event))
+        return true;
     if (watched != command4 || !IsLeftPress(event))
         return QWidget::eventFilter(watched, event);
     Command4MouseDown();
     // The window is on its way out at the press, so the button never goes down.
     return true;
+}
+
+bool VariantWindow::SwallowsLeftOverClick(const QObject* watched, const QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::Show) {
+        shownFor.start();
+        pressedSinceShown = false;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        pressedSinceShown = true;
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        // A double click whose first press this window never saw began elsewhere; it reaches this window only when
+        // this one came up under the pointer within the desktop's double-click interval.
+        const bool leftOver
+            = !pressedSinceShown && shownFor.isValid() && shownFor.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        pressedSinceShown = true;
+        return leftOver;
+    }
+    return false;
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 #include "quiz.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -42,6 +43,10 @@ private:
     void Command4MouseDown();
     void Command3Click();
 
+    // Takes the second click of a double click the pupil began on the window shown before this one (the first press
+    // brought this one up under the pointer), so that it answers nothing.
+    bool SwallowsLeftOverClick(const QObject* watched, const QEvent* event);
+
     void ShowQuizState();
     void ShowSeconds();
     void SyncTimer1();
@@ -68,4 +73,6 @@ private:
     std::array<ProgressSquare*, QuestionCount> shape1 {};
     QTimer* timer1 = nullptr;
     Announcer* announcer = nullptr;
+    QElapsedTimer shownFor;
+    bool pressedSinceShown = false;
 };
