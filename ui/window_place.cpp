@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "window_place.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -12,6 +14,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -50,9 +53,21 @@ public:
         return {};
     }
 
+    // Sends the place of a window left partly off the screen again if the window manager moves it as it maps it:
+    // some pull such a window back onto the screen, or to a place of their own, yet take the place asked for by a
+    // window that is mapped. Only at the first move after showing, and only for a moment, so that a move of the
+    // pupil's own is never undone.
+    void Insist(const QRect& place)
+    {
+        insisted = place;
+        insistedFor.start();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == &window && event->type() == QEvent::Move && insisted.isValid())
+            InsistOnPlace();
         if (watched == &window) {
             switch (event->type()) {
             case QEvent::Move:
@@ -69,6 +84,17 @@ protected:
     }
 
 private:
+    void InsistOnPlace()
+    {
+        constexpr int Moment = 1000; // ms
+        const QRect place = std::exchange(insisted, QRect());
+        QWindow* handle = window.windowHandle();
+        if (insistedFor.elapsed() > Moment || !handle || !window.isVisible() || (window.windowState() & NotNormal)
+            || window.geometry() == place)
+            return;
+        handle->setGeometry(place);
+    }
+
     // A window manager may maximise in steps (first the height, then the width, then the place), and a frame that
     // changes with the state leaves the client a few pixels from the final place or size.
     static bool TowardsMaximised(const QRect& place, const QRect& maximised)
@@ -93,6 +119,8 @@ private:
 
     static constexpr std::size_t Kept = 8;
     QWidget& window;
+    QRect insisted;
+    QElapsedTimer insistedFor;
     std::deque<QRect> places;
 };
 
@@ -122,7 +150,7 @@ void HideInPlace(QWidget& window)
 
 void ShowInPlace(QWidget& window)
 {
-    NormalPlacesOf(window);
+    NormalPlaces& places = NormalPlacesOf(window);
     const QVariant place = window.property(PlaceProperty);
     const auto state = Qt::WindowStates(window.property(StateProperty).toInt());
     QWindow* handle = window.windowHandle();
@@ -133,6 +161,8 @@ void ShowInPlace(QWidget& window)
         const QRect rect = place.toRect();
         handle->setGeometry(rect.translated(1, 0));
         handle->setGeometry(rect);
+        if (!state && handle->screen() && !handle->screen()->availableVirtualGeometry().contains(rect))
+            places.Insist(rect);
     }
     // The window is mapped in its normal state at its normal place and maximised once mapped: a window manager that
     // maps a window already maximised (icewm) takes the maximised size as the one to restore it to.
