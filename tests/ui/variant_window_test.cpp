@@ -31,7 +31,8 @@ namespace {
 // The installed faces that may stand for each design face; anything else would be a fallback the program never meant.
 QStringList AcceptedFamilies(DesignFace face)
 {
-    return face == DesignFace::Arial ? QStringList { "Arial", "Liberation Sans" } : QStringList { "MS Sans Serif", "PT Sans" };
+    return face == DesignFace::Arial ? QStringList { "Arial", "Liberation Sans" }
+                                     : QStringList { "MS Sans Serif", "Microsoft Sans Serif", "PT Sans" };
 }
 
 // One window with the calls its owner would get.
