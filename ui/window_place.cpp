@@ -161,6 +161,9 @@ void ShowInPlace(QWidget& window)
         const QRect rect = place.toRect();
         handle->setGeometry(rect.translated(1, 0));
         handle->setGeometry(rect);
+        // On Wayland the widget keeps the size it had, maximised, and gives it to its window again at showing.
+        if (window.geometry() != rect)
+            window.setGeometry(rect);
         if (!state && handle->screen() && !handle->screen()->availableVirtualGeometry().contains(rect))
             places.Insist(rect);
     }
