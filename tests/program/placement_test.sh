@@ -152,7 +152,7 @@ wait_maximised() {
 
 # Maximises a window as the frame's button does (the window manager's own maximising, asked for with wmctrl), sends
 # it away with "Повторить" (and back through the menu's option 3, or with the menu's option 3 and back), checks it
-# comes back maximised, restores it the same way and prints its place and size, as "x,y WIDTHxHEIGHT".
+# comes back maximised, restores it the same way and prints how it came back and its place and size then.
 maximised_round_trip() {
     local window=$1 which=$2 other
     wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
@@ -170,14 +170,15 @@ maximised_round_trip() {
         window=$(window_named "Вариант 3") || abort "$which: option 3 did not open Вариант 3 again"
     fi
     wait_maximised "$window" true
-    maximised "$window" || echo "FAIL: $which: not maximised when brought back, at $(size_of "$window")" >&2
+    local back=normal
+    maximised "$window" && back=maximised
     wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
     wait_maximised "$window" false
     for _ in $(seq 60); do
         [ "$(size_of "$window")" = "$DesignSize" ] && break
         sleep 0.05
     done
-    echo "$(steady_place_of "$window") $(size_of "$window")"
+    echo "back $back, restored at $(steady_place_of "$window") $(size_of "$window")"
 }
 
 wm_pid=""
@@ -253,11 +254,12 @@ check "the menu back at the end" "$(settled_place_of "$menu" "$expected_menu")" 
 if under_window_manager && [ "$window_manager" != fluxbox ]; then
     # A window maximised by the window manager, sent away and brought back, comes back maximised, and restoring it
     # gives its design size at the place it had before it was maximised. The menu and Вариант 3 in turn.
-    check "the menu maximised, brought back and restored" "$(maximised_round_trip "$menu" menu)" "$expected_menu $DesignSize"
+    check "the menu maximised, brought back and restored" "$(maximised_round_trip "$menu" menu)" \
+        "back maximised, restored at $expected_menu $DesignSize"
     click "$menu" 376 236
     variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for maximising"
     check "Вариант 3 maximised, brought back and restored" "$(maximised_round_trip "$variant" variant)" \
-        "$expected_variant $DesignSize"
+        "back maximised, restored at $expected_variant $DesignSize"
 fi
 # A window left partly off the screen, its left edge at x = -150, comes back there: some window managers pull a newly
 # mapped window onto the screen or to their own place.
