@@ -147,7 +147,19 @@ wait_maximised() {
         fi
         sleep 0.05
     done
-    steady_place_of "$window" >/dev/null
+    steady_geometry_of "$window" >/dev/null
+}
+
+# The place and size once two readings 0.2 s apart agree: a window manager may maximise or restore in steps.
+steady_geometry_of() {
+    local geometry last=""
+    for _ in $(seq 15); do
+        geometry="$(place_of "$1") $(size_of "$1")"
+        [ "$geometry" = "$last" ] && break
+        last=$geometry
+        sleep 0.2
+    done
+    echo "$geometry"
 }
 
 # Maximises a window as the frame's button does (the window manager's own maximising, asked for with wmctrl), sends
@@ -178,7 +190,7 @@ maximised_round_trip() {
         [ "$(size_of "$window")" = "$DesignSize" ] && break
         sleep 0.05
     done
-    echo "back $back, restored at $(steady_place_of "$window") $(size_of "$window")"
+    echo "back $back, restored at $(steady_geometry_of "$window")"
 }
 
 wm_pid=""
@@ -249,9 +261,7 @@ done
 
 check "the menu back at the end" "$(settled_place_of "$menu" "$expected_menu")" "$expected_menu"
 
-# fluxbox restores a window that its program maximised as it was shown at the maximised width, whatever the place:
-# the maximised round trip is left out there.
-if under_window_manager && [ "$window_manager" != fluxbox ]; then
+if under_window_manager; then
     # A window maximised by the window manager, sent away and brought back, comes back maximised, and restoring it
     # gives its design size at the place it had before it was maximised. The menu and Вариант 3 in turn.
     check "the menu maximised, brought back and restored" "$(maximised_round_trip "$menu" menu)" \
