@@ -86,7 +86,7 @@ protected:
 private:
     void InsistOnPlace()
     {
-        constexpr int Moment = 1000; // ms
+        constexpr int Moment = 2000; // ms
         const QRect place = std::exchange(insisted, QRect());
         QWindow* handle = window.windowHandle();
         if (insistedFor.elapsed() > Moment || !handle || !window.isVisible() || (window.windowState() & NotNormal)
