@@ -122,6 +122,8 @@ private slots:
     void shouldDrawStripCleanlyAtEveryScale();
     void shouldRunClockFromCreation();
     void shouldShowPromptOnShowAndNextAfterAnswer();
+    void shouldGradeByTheButtonsLetterWhateverItShows_data();
+    void shouldGradeByTheButtonsLetterWhateverItShows();
     void shouldEndRunWithCountAndGrade_data();
     void shouldEndRunWithCountAndGrade();
     void shouldResetAtLeftPressMidRun();
@@ -313,6 +315,34 @@ void VariantWindowTest::shouldShowPromptOnShowAndNextAfterAnswer()
     QCOMPARE(harness.PixelAt(SquareCentre(2)), QColor(255, 255, 255));
     QVERIFY(!harness.Label("Label5")->isVisible());
     QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("1"));
+}
+
+void VariantWindowTest::shouldGradeByTheButtonsLetterWhateverItShows_data()
+{
+    // What the desktop makes the pressed button show; %1 is the right letter for the item on show.
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QColor>("square");
+    QTest::addRow("accelerator_on_right_button") << true << "&%1" << QColor(0, 255, 0);
+    QTest::addRow("right_letter_on_wrong_button") << false << "%1" << QColor(255, 0, 0);
+}
+
+void VariantWindowTest::shouldGradeByTheButtonsLetterWhateverItShows()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, shown);
+    QFETCH(QColor, square);
+
+    Harness harness(3);
+    QVERIFY(harness.Show());
+    QPushButton* button = AnswerButton(harness.window, right);
+    const QString text = shown.arg(QString::fromStdString(harness.window.VariantQuiz().CurrentAnswer()));
+    button->setText(text);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(harness.PixelAt(SquareCentre(0)), square);
+    QCOMPARE(harness.Label("Label5")->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(button->text(), text);
 }
 
 void VariantWindowTest::shouldEndRunWithCountAndGrade_data()
