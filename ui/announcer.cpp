@@ -4,25 +4,92 @@
 
 #include "accessible_roles.h"
 
-Announcer::Announcer(QWidget* parent)
-    : QWidget(parent)
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// The notification inside the announcer, and its text: plain widgets of no size that assistive technology reads.
+class AnnouncedNotification : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class AnnouncedText : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+QWidget* Voiceless(QWidget* widget, const QString& name)
 {
-    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Notification);
-    setObjectName(QStringLiteral("Announcer"));
-    setGeometry(0, 0, 0, 0);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setObjectName(name);
+    widget->setGeometry(0, 0, 0, 0);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
 }
 
-void Announcer::SetStanding(const QString& text)
+} // namespace
+
+Announcer::Announcer(QWidget* window)
+    : QWidget(window)
 {
-    setAccessibleName(text);
+    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::StatusBar)
+        && ExposeClassAs(AnnouncedNotification::staticMetaObject, QAccessible::Notification)
+        && ExposeClassAs(AnnouncedText::staticMetaObject, QAccessible::StaticText);
+    Voiceless(this, QStringLiteral("Announcer"));
+    // The notification's own name stays empty: a screen reader brailles only the label texts that its name does not
+    // already hold.
+    QWidget* notification = Voiceless(new AnnouncedNotification(this), QStringLiteral("AnnouncedNotification"));
+    text = Voiceless(new AnnouncedText(notification), QStringLiteral("AnnouncedText"));
+    // Not shown with the window: the standing text waits for the window to be active.
+    setVisible(false);
+    window->installEventFilter(this);
 }
 
-void Announcer::Say(const QString& text)
+void Announcer::SetStanding(const QString& newStanding)
 {
-    setAccessibleName(text);
+    standing = newStanding;
+    if (!isVisible())
+        text->setAccessibleName(standing);
+}
+
+void Announcer::Say(const QString& words)
+{
+    text->setAccessibleName(words);
     // Only the change from hidden to shown is announced.
     setVisible(false);
     setVisible(true);
 }
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parent())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        standingDue = true;
+        break;
+    case QEvent::Hide:
+        standingDue = false;
+        setVisible(false);
+        break;
+    case QEvent::WindowActivate:
+        if (standingDue) {
+            standingDue = false;
+            // Queued behind the focus, which the window is given after its activation.
+            QTimer::singleShot(0, this, [this] {
+                if (parentWidget()->isVisible())
+                    Say(standing);
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+#include "announcer.moc"

@@ -48,6 +48,7 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 
 
 checks = Checks()
+RAW = open('/tmp/reader-orca-raw.log', 'w')
 
 
 def spoken(prompt):
@@ -79,6 +80,7 @@ class Speech:
             pending += data
             *lines, pending = pending.split(b"\n")
             for line in lines:
+                RAW.write(line.decode("utf-8", "replace") + "\n"); RAW.flush()
                 match = SPEECH.search(line.decode("utf-8", "replace"))
                 if match:
                     with self.lock:
