@@ -52,13 +52,19 @@ Announcer::Announcer(QWidget* window)
 void Announcer::SetStanding(const QString& newStanding)
 {
     standing = newStanding;
-    if (!isVisible())
-        text->setAccessibleName(standing);
+    // A screen reader passes over name changes: what is on record is heard only at the next showing.
+    Record(standing);
+}
+
+void Announcer::Record(const QString& words)
+{
+    setAccessibleName(words);
+    text->setAccessibleName(words);
 }
 
 void Announcer::Say(const QString& words)
 {
-    text->setAccessibleName(words);
+    Record(words);
     // Only the change from hidden to shown is announced.
     setVisible(false);
     setVisible(true);
@@ -71,25 +77,29 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
         standingDue = true;
+        // A window shown while it still holds the activation gets no new one.
+        QTimer::singleShot(0, this, &Announcer::SayStandingIfDue);
         break;
     case QEvent::Hide:
         standingDue = false;
         setVisible(false);
         break;
     case QEvent::WindowActivate:
-        if (standingDue) {
-            standingDue = false;
-            // Queued behind the focus, which the window is given after its activation.
-            QTimer::singleShot(0, this, [this] {
-                if (parentWidget()->isVisible())
-                    Say(standing);
-            });
-        }
+        // Queued behind the focus, which the window is given after its activation.
+        QTimer::singleShot(0, this, &Announcer::SayStandingIfDue);
         break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::SayStandingIfDue()
+{
+    if (!standingDue || !parentWidget()->isVisible() || !parentWidget()->isActiveWindow())
+        return;
+    standingDue = false;
+    Say(standing);
 }
 
 #include "announcer.moc"

@@ -7,8 +7,9 @@
 
 // A screen reader's voice inside a window, of no size, never focused and never painted: a sighted pupil sees nothing
 // of it. To assistive technology it is a status bar holding a notification, and the notification holds the text as a
-// label of its own. A screen reader speaks a notification the moment it is shown, brailles its label, and names no
-// role for one in a status bar, so the pupil hears the words alone.
+// label of its own; the status bar bears the text as its name too, for tools that list names. A screen reader speaks a
+// notification the moment it is shown, brailles its label, and names no role for one in a status bar, so the pupil
+// hears the words alone.
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Record(const QString& words);
+    void SayStandingIfDue();
+
     QWidget* text = nullptr;
     QString standing;
     bool standingDue = false;

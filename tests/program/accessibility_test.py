@@ -138,6 +138,8 @@ def run(program, log):
 
     app = wait_for(application, 20)
     checks.require(app is not None, "the program appears on the accessibility bus")
+    # Named as the pupil knows it, in Cyrillic, while the executable and the window class stay Latin.
+    checks.check(app.name == TITLE_MENU, f"the program is named {TITLE_MENU} on the bus", app.name)
     menu = wait_for(lambda: window_titled(app, TITLE_MENU), 10)
     checks.require(menu is not None, f"the window titled {TITLE_MENU} is found")
     checks.check(menu.getRole() == pyatspi.ROLE_FRAME, f"{TITLE_MENU} is announced as a window", menu.getRoleName())

@@ -53,10 +53,12 @@ struct Harness {
     QPushButton* Button(const QString& name) { return Find<QPushButton>(name); }
     QTimer* Timer1() { return Find<QTimer>(QStringLiteral("Timer1")); }
 
+    // The window comes up as on a desktop: active, and with its opening prompt said, which waits for the activation.
     bool Show()
     {
         window.show();
-        return QTest::qWaitForWindowExposed(&window);
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] { return Announcer()->isVisible(); });
     }
 
     void Answer(bool right) { PressAnswer(window, right); }
@@ -649,14 +651,27 @@ void VariantWindowTest::shouldSpeakThePromptAsTheWindowComesUp()
     Harness harness(3);
     QWidget* announcer = harness.Announcer();
     QVERIFY(announcer);
+    harness.window.show();
+    // Not shown with its window: a screen reader would cut it short as it presents the window switch.
+    QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(harness.showings.count, 0);
+    // Shown once the window is active and its focus set, so it is spoken after them.
     QVERIFY(harness.Show());
-    // Shown with its window, so a screen reader speaks it as the window comes up.
-    QVERIFY(announcer->isVisible());
     QCOMPARE(harness.showings.count, 1);
     QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
+    // A status bar's notification, whose role a screen reader does not name, with the words in a text of its own to
+    // braille (the notification's own name left empty, else the text would be dropped as the same).
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QCOMPARE(accessible->role(), QAccessible::StatusBar);
+    QCOMPARE(accessible->childCount(), 1);
+    QAccessibleInterface* notification = accessible->child(0);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QVERIFY(notification->text(QAccessible::Name).isEmpty());
+    QCOMPARE(notification->childCount(), 1);
+    QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(notification->child(0)->text(QAccessible::Name), announcer->accessibleName());
 }
 
 void VariantWindowTest::shouldSpeakVerdictAndNextPromptAtEachAnswer_data()
@@ -727,6 +742,10 @@ void VariantWindowTest::shouldSpeakLastPromptAfterReset()
     harness.AnswerItems(QuestionCount, 20);
     QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
     harness.window.hide();
+    // The menu has the activation meanwhile, as in the program.
+    QWidget menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
     const int showings = harness.showings.count;
     QVERIFY(harness.Show());
     QCOMPARE(harness.showings.count, showings + 1);
