@@ -41,7 +41,7 @@ LEFT_PRESS_HINT = "открывается левой кнопкой мыши"
 RESET_HINT = "срабатывает от левой кнопки мыши"
 # Orca's keys in its desktop layout: the keypad's slash clicks the left button on the object in focus, Enter tells
 # where the pupil is, minus enters and leaves review, Page Up and Home step to the next and the previous line.
-LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE = "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up"
+LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE, PREVIOUS_LINE = "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up", "KP_Home"
 # A window that comes up after one of Orca's own commands is named as the context of the control in focus, without
 # its role; after a click of the real mouse, as a window ("рамка").
 TITLE_HEARD = r"^{}( рамка)?\.?$"
@@ -303,6 +303,13 @@ def opening(what, title, screen, keys=(), act=lambda: None, focus="Повтор�
                 act=act, opening=True)
 
 
+def prompt_in_review(screen):
+    """Review from the bottom line, where a variant opens: the squares one line up, the prompt four lines up. Each key
+    cuts the line before it short, so the pupil need not hear the squares to the end."""
+    return Step("review from the bottom line: four lines up, each key cutting the line before, is the prompt",
+                (REVIEW, *([PREVIOUS_LINE] * 4), REVIEW), lambda: [r"^Ответ 1 из 20", "^" + re.escape(screen.prompt)])
+
+
 def back_to_menu(option):
     return Step(f"Orca's left click on Повторить: back in the menu, on {option}", (LEFT_CLICK,),
                 lambda: [TITLE_HEARD.format("Корнявка"), r"^" + option])
@@ -339,16 +346,20 @@ def steps(screen):
         back_to_menu("Вариант 3"),
         opening("Orca's left click on Вариант 3 again: the prompt drawn last, after the focus", "Вариант 3", screen,
                 (LEFT_CLICK,)),
+        prompt_in_review(screen),
         back_to_menu("Вариант 3"),
         opening("a click of the mouse on Вариант 5: the prompt after the focus", "Вариант 5", screen,
                 act=lambda: click_option(screen.bus, "Вариант 5")),
+        prompt_in_review(screen),
         back_to_menu("Вариант 5"),
         opening("a click of the mouse on Вариант 6: the prompt after the focus", "Вариант 6", screen,
                 act=lambda: click_option(screen.bus, "Вариант 6")),
+        prompt_in_review(screen),
         back_to_menu("Вариант 6"),
         Step("Shift+Tab: Вариант 1 and its hint", ("shift+Tab",), lambda: [exact("Вариант 1"), exact(LEFT_PRESS_HINT)]),
         opening("Orca's left click on Вариант 1: the prompt after the focus, which is on Выход", "Вариант 1", screen,
                 (LEFT_CLICK,), focus="Выход"),
+        prompt_in_review(screen),
     ]
 
 
