@@ -22,6 +22,13 @@ public:
     using QWidget::QWidget;
 };
 
+// What review reads for the strip of squares: a line of its own, one pixel high, just below the strip.
+class StripSummary : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 QWidget* Voiceless(QWidget* widget, const QString& name)
 {
     widget->setObjectName(name);
@@ -38,12 +45,15 @@ Announcer::Announcer(QWidget* window)
 {
     [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::StatusBar)
         && ExposeClassAs(AnnouncedNotification::staticMetaObject, QAccessible::Notification)
-        && ExposeClassAs(AnnouncedText::staticMetaObject, QAccessible::StaticText);
+        && ExposeClassAs(AnnouncedText::staticMetaObject, QAccessible::StaticText)
+        && ExposeClassAs(StripSummary::staticMetaObject, QAccessible::StaticText);
     Voiceless(this, QStringLiteral("Announcer"));
     // The notification's own name stays empty: a screen reader brailles only the label texts that its name does not
     // already hold.
     QWidget* notification = Voiceless(new AnnouncedNotification(this), QStringLiteral("AnnouncedNotification"));
     text = Voiceless(new AnnouncedText(notification), QStringLiteral("AnnouncedText"));
+    // Outside the announcer's empty box, so nothing of it is ever painted.
+    summary = Voiceless(new StripSummary(this), QStringLiteral("StripSummary"));
     // Not shown with the window: the standing text waits for the window to be active.
     setVisible(false);
     window->installEventFilter(this);
@@ -54,6 +64,14 @@ void Announcer::SetStanding(const QString& newStanding)
     standing = newStanding;
     // A screen reader passes over name changes: what is on record is heard only at the next showing.
     Record(standing);
+}
+
+void Announcer::SetStripSummary(const QRect& strip, int right, int wrong, int unanswered)
+{
+    // A screen reader's review puts things on one line by the middles of their boxes: one pixel below the strip is a
+    // line of its own, between the strip and whatever is under it.
+    summary->setGeometry(strip.left(), strip.bottom() + 1, strip.width(), 1);
+    summary->setAccessibleName(QStringLiteral("Верно: %1, неверно: %2, без ответа: %3").arg(right).arg(wrong).arg(unanswered));
 }
 
 void Announcer::Record(const QString& words)

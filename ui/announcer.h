@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ public:
     void SetStanding(const QString& text);
     // Spoken at once.
     void Say(const QString& text);
+    // A short line for a screen reader's review, just below the strip of squares, so that the pupil who goes up from
+    // the bottom of the window hears the counts before the twenty squares, which stay readable one by one.
+    void SetStripSummary(const QRect& strip, int right, int wrong, int unanswered);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +34,7 @@ private:
     void SayStandingIfDue();
 
     QWidget* text = nullptr;
+    QWidget* summary = nullptr;
     QString standing;
     bool standingDue = false;
 };

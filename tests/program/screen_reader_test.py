@@ -42,6 +42,8 @@ RESET_HINT = "срабатывает от левой кнопки мыши"
 # Orca's keys in its desktop layout: the keypad's slash clicks the left button on the object in focus, Enter tells
 # where the pupil is, minus enters and leaves review, Page Up and Home step to the next and the previous line.
 LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE, PREVIOUS_LINE = "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up", "KP_Home"
+# With the Orca key (Insert), the keypad's middle key reads the whole object under review.
+CURRENT_OBJECT = "Insert+KP_Begin"
 # A window that comes up after one of Orca's own commands is named as the context of the control in focus, without
 # its role; after a click of the real mouse, as a window ("рамка").
 TITLE_HEARD = r"^{}( рамка)?\.?$"
@@ -268,7 +270,8 @@ class Screen:
     def review_lines(self):
         squares = " ".join(self.bus.squares(self.window))
         correct = squares.count(": верно")
-        return [re.escape(squares), rf"^Правильных ответов -\s+{correct} {re.escape(grade_of(correct))}$",
+        counts = f"Верно: {correct}, неверно: {QUESTIONS - correct}, без ответа: 0"
+        return [re.escape(squares), exact(counts), rf"^Правильных ответов -\s+{correct} {re.escape(grade_of(correct))}$",
                 r"^Время - \d+ Повторить Выход$"]
 
 
@@ -304,10 +307,13 @@ def opening(what, title, screen, keys=(), act=lambda: None, focus="Повтор�
 
 
 def prompt_in_review(screen):
-    """Review from the bottom line, where a variant opens: the squares one line up, the prompt four lines up. Each key
-    cuts the line before it short, so the pupil need not hear the squares to the end."""
-    return Step("review from the bottom line: four lines up, each key cutting the line before, is the prompt",
-                (REVIEW, *([PREVIOUS_LINE] * 4), REVIEW), lambda: [r"^Ответ 1 из 20", "^" + re.escape(screen.prompt)])
+    """Review from the bottom line, where a variant opens: one line up the counts of the squares, short; then the
+    squares, each readable alone (Orca's command for the object under review); the prompt five lines up. Each key cuts
+    the line before it short, so the pupil need not hear the twenty squares to the end."""
+    return Step("review from the bottom line: the counts, the squares one by one, and five lines up the prompt",
+                (REVIEW, PREVIOUS_LINE, PREVIOUS_LINE, CURRENT_OBJECT, *([PREVIOUS_LINE] * 3), REVIEW),
+                lambda: [exact("Верно: 0, неверно: 0, без ответа: 20"), r"^Ответ 1 из 20: нет ответа Ответ 2 из 20",
+                         r"^Ответ 1 из 20: нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
 
 
 def back_to_menu(option):
@@ -339,8 +345,8 @@ def steps(screen):
         Step("Tab twice: Выход, then the letter и", ("Tab", "Tab"),
              lambda: [exact("Выход нажимаемая кнопка"), exact("и нажимаемая кнопка")]),
         *answers,
-        Step("review reads the squares, the result row and the time line as on screen",
-             (REVIEW, *([NEXT_LINE] * 4), REVIEW), screen.review_lines),
+        Step("review reads the squares, their counts, the result row and the time line as on screen",
+             (REVIEW, *([NEXT_LINE] * 5), REVIEW), screen.review_lines),
         Step("Shift+Tab twice: back to Повторить, with its hint", ("shift+Tab", "shift+Tab"),
              lambda: [exact("Выход нажимаемая кнопка"), exact("Повторить нажимаемая кнопка"), exact(RESET_HINT)]),
         back_to_menu("Вариант 3"),
