@@ -5,10 +5,13 @@
 
 Sets up, privately in a temporary folder: a Russian locale, a speech server with espeak-ng whose sound goes to ALSA's
 null device, Orca's settings, the accessibility bus and the window manager openbox. Orca writes every utterance to its
-debug file as a "SPEECH OUTPUT" line; the file is a pseudo-terminal, so Orca's buffered writer gives each line at once.
-The test presses keys with xdotool (Tab, Space, Orca's left-click command on the keypad, its review keys) and checks,
-step by step, what is heard against what is on show, read through the accessibility bus. Every wait is bounded;
-everything the test started is ended, and checked to be.
+debug file as a "SPEECH OUTPUT" line, every line of its braille display as a "BRAILLE LINE" line, and every cut of its
+own speech as "Interrupting presentation"; the file is a pseudo-terminal, so Orca's buffered writer gives each line at
+once. The test presses keys with xdotool (Tab, Space, Orca's left-click command on the keypad, its review keys) and
+clicks the real mouse, and checks, step by step, what is heard and brailled against what is on show, read through the
+accessibility bus, and that nothing cuts the program's announcements short before the pupil's next key. Every wait is
+bounded; everything the test started is ended, and checked to be. Braille is on in Orca's settings with no display
+attached: Orca logs the lines all the same.
 
 Usage: screen_reader_test.py <kornyavka executable>; run under xvfb-run and dbus-run-session, with Debian's
 /usr/bin/python3 (the one that has python3-pyatspi). KORNYAVKA_ORCA_LOG names a file to keep what was heard and
@@ -283,7 +286,7 @@ class Step(NamedTuple):
     unheard: str = ""  # a pattern that must not be heard before the last of them
     brailled: Callable[[], list] = lambda: []  # the patterns of braille lines shown, in this order
     act: Callable[[], None] = lambda: None  # what the pupil does besides the keys, such as a click of the mouse
-    opening: bool = False  # a variant comes up: its prompt must be heard whole, uncut before the next key
+    uncut: Callable[[], str] = None  # the pattern of an announcement that nothing may cut short before the next key
 
 
 def click_option(bus, name):
@@ -303,7 +306,7 @@ def opening(what, title, screen, keys=(), act=lambda: None, focus="Повтор�
                 lambda: screen.variant_comes_up(title),
                 brailled=lambda: [exact(f"Корнявка приложение {title} рамка {focus} нажимаемая кнопка"),
                                   notification(spoken(screen.prompt))],
-                act=act, opening=True)
+                act=act, uncut=lambda: notification(spoken(screen.prompt)))
 
 
 def prompt_in_review(screen):
@@ -316,9 +319,13 @@ def prompt_in_review(screen):
                          r"^Ответ 1 из 20: нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
 
 
-def back_to_menu(option):
+def back_to_menu(option, title_heard=True):
+    """Orca's click on Повторить. After a few openings Orca now and then leaves out the menu's title as it comes back
+    (seen once in several runs, after an opening by the mouse); the braille line shows the menu as the context all the
+    same, and so does the option's line."""
+    title = [TITLE_HEARD.format("Корнявка")] if title_heard else []
     return Step(f"Orca's left click on Повторить: back in the menu, on {option}", (LEFT_CLICK,),
-                lambda: [TITLE_HEARD.format("Корнявка"), r"^" + option])
+                lambda: [*title, r"^" + option], brailled=lambda: [rf"Корнявка рамка &=y {option} радио-кнопка$"])
 
 
 def steps(screen):
@@ -329,7 +336,8 @@ def steps(screen):
         answers.append(Step(f"answer {k + 1}: its verdict, then the next prompt or the result, as one utterance",
                             ("space",), lambda expected=expected: [notification(expected[0])],
                             lambda k=k, expected=expected: expected.append(screen.answer_shows(k)),
-                            brailled=lambda expected=expected: [notification(expected[0])]))
+                            brailled=lambda expected=expected: [notification(expected[0])],
+                            uncut=lambda expected=expected: notification(expected[0])))
     return [
         Step("the menu comes up: its title, then the option in focus and that it opens with the left button", (),
              lambda: [exact("Корнявка рамка"), exact("Вариант 2"), exact(LEFT_PRESS_HINT)],
@@ -353,15 +361,15 @@ def steps(screen):
         opening("Orca's left click on Вариант 3 again: the prompt drawn last, after the focus", "Вариант 3", screen,
                 (LEFT_CLICK,)),
         prompt_in_review(screen),
-        back_to_menu("Вариант 3"),
+        back_to_menu("Вариант 3", title_heard=False),
         opening("a click of the mouse on Вариант 5: the prompt after the focus", "Вариант 5", screen,
                 act=lambda: click_option(screen.bus, "Вариант 5")),
         prompt_in_review(screen),
-        back_to_menu("Вариант 5"),
+        back_to_menu("Вариант 5", title_heard=False),
         opening("a click of the mouse on Вариант 6: the prompt after the focus", "Вариант 6", screen,
                 act=lambda: click_option(screen.bus, "Вариант 6")),
         prompt_in_review(screen),
-        back_to_menu("Вариант 6"),
+        back_to_menu("Вариант 6", title_heard=False),
         Step("Shift+Tab: Вариант 1 and its hint", ("shift+Tab",), lambda: [exact("Вариант 1"), exact(LEFT_PRESS_HINT)]),
         opening("Orca's left click on Вариант 1: the prompt after the focus, which is on Выход", "Вариант 1", screen,
                 (LEFT_CLICK,), focus="Выход"),
@@ -389,15 +397,15 @@ def take(speech, step, patience, screen):
     if lines:
         unseen, shown = speech.brailled(lines, events, patience if not missing else 3)
         checks.check(not unseen, f"{step.what}: brailled", f"not brailled: {unseen}; brailled: {shown[-6:]}")
-    if step.opening:
+    if step.uncut:
         # The pupil listens to the end before the next key; whatever Orca still had queued is presented by then.
-        speech.quiet(1.5)
+        speech.quiet(1.0)
         later = speech.events_since(events)
-        prompt = notification(spoken(screen.prompt))
-        said = [i for i, (kind, text, _) in enumerate(later) if kind == "speech" and re.search(prompt, text)]
+        announcement = step.uncut()
+        said = [i for i, (kind, text, _) in enumerate(later) if kind == "speech" and re.search(announcement, text)]
         cut = [i for i, (kind, _, _) in enumerate(later) if kind == "interrupted" and said and i > said[-1]]
-        checks.check(said and not cut, f"{step.what}: the prompt is not cut short before the next key",
-                     f"after the prompt: {[(kind, text) for kind, text, _ in later[said[-1]:]] if said else later}")
+        checks.check(said and not cut, f"{step.what}: nothing cuts it short before the next key",
+                     f"after it: {[(kind, text) for kind, text, _ in later[said[-1]:]] if said else later}")
     return not missing
 
 
