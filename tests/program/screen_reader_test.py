@@ -42,11 +42,17 @@ QUESTIONS = 20
 PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
 LEFT_PRESS_HINT = "открывается левой кнопкой мыши"
 RESET_HINT = "срабатывает от левой кнопки мыши"
-# Orca's keys in its desktop layout: the keypad's slash clicks the left button on the object in focus, Enter tells
-# where the pupil is, minus enters and leaves review, Page Up and Home step to the next and the previous line.
-LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE, PREVIOUS_LINE = "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up", "KP_Home"
-# With the Orca key (Insert), the keypad's middle key reads the whole object under review.
-CURRENT_OBJECT = "Insert+KP_Begin"
+# Orca's keys in the keyboard layout that KORNYAVKA_ORCA_LAYOUT names. Desktop (the default): the keypad's slash
+# clicks the left button on the object in focus, Enter tells where the pupil is, minus enters and leaves review,
+# Page Up and Home step to the next and the previous line, and with the Orca key (Insert) the middle key reads the
+# whole object under review. Laptop, for a keyboard with no keypad: the same with the Orca key (Caps Lock) and letters.
+LAYOUT = os.environ.get("KORNYAVKA_ORCA_LAYOUT", "desktop")
+if LAYOUT == "laptop":
+    LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE, PREVIOUS_LINE, CURRENT_OBJECT = (
+        "Caps_Lock+7", "Caps_Lock+Return", "Caps_Lock+p", "Caps_Lock+o", "Caps_Lock+u", "Caps_Lock+ctrl+k")
+else:
+    LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE, PREVIOUS_LINE, CURRENT_OBJECT = (
+        "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up", "KP_Home", "Insert+KP_Begin")
 # A window that comes up after one of Orca's own commands is named as the context of the control in focus, without
 # its role; after a click of the real mouse, as a window ("рамка").
 TITLE_HEARD = r"^{}( рамка)?\.?$"
@@ -466,7 +472,9 @@ def private_home(folder):
     prefs = os.path.join(folder, "orca")
     os.makedirs(prefs)
     general = {"enableSpeech": True, "enableBraille": True, "enableBrailleMonitor": False, "enableKeyEcho": True,
-               "speechServerFactory": "speechdispatcherfactory", "keyboardLayout": 1,
+               "speechServerFactory": "speechdispatcherfactory",
+               "keyboardLayout": 2 if LAYOUT == "laptop" else 1,
+               "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"] if LAYOUT == "laptop" else ["Insert", "KP_Insert"],
                "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]}
     profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}
     with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
