@@ -59,6 +59,8 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корнявка"));
+    // A screen reader names the program as the pupil knows it, not by its executable.
+    NameApplicationForAssistiveTechnology(windowTitle());
     setFont(DesignFont(DesignFace::MsSansSerif, WindowPoints));
     resize(DesignClientSize);
 

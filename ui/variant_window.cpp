@@ -271,6 +271,11 @@ void VariantWindow::ShowQuizState()
 
     for (std::size_t k = 0; k < shape1.size(); ++k)
         shape1[k]->SetColour(quiz.SquareColours()[k]);
+    const auto counted = [this](SquareColour colour) {
+        return static_cast<int>(std::count(quiz.SquareColours().begin(), quiz.SquareColours().end(), colour));
+    };
+    announcer->SetStripSummary(shape1.front()->geometry().united(shape1.back()->geometry()), counted(SquareColour::Green),
+        counted(SquareColour::Red), counted(SquareColour::White));
 
     label2->setVisible(quiz.ResultVisible());
     label5->setVisible(quiz.ResultVisible());
