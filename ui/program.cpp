@@ -61,6 +61,12 @@ void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 void GuardStartUp(int argc, char* argv[])
 {
     request = RequestedPlatform(argc, argv);
+    // A platform that is known not to be there fails now, before the toolkit's own message would come first.
+    const QStringList builtIn = BuiltInPlatforms();
+    if (!request.name.isEmpty() && !builtIn.isEmpty() && !builtIn.contains(request.name, Qt::CaseInsensitive)) {
+        SayStartUpFailure(StartUpFailureText(request, builtIn));
+        std::exit(EXIT_FAILURE);
+    }
     IgnoreUnusableScaleValues();
     screenReaderNote = PrepareScreenReaderLink();
     toolkitHandler = qInstallMessageHandler(StartUpMessage);

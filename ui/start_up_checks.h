@@ -25,6 +25,10 @@ void SayStartUpFailure(const QString& text);
 // plug-ins the toolkit found (empty where it lists none).
 QString StartUpFailureText(const PlatformRequest& request, const QStringList& availablePlatforms);
 
+// Before the application exists: the platform plug-ins known to be there already, where they are built into the
+// program (empty where the toolkit looks for them only as it starts).
+QStringList BuiltInPlatforms();
+
 // Before the application exists: makes sure that what a screen reader's bridge connects to at the first window
 // cannot hold the start-up up for more than a moment; where the program will run without the bridge, returns the
 // line to note once the application exists (empty otherwise).

@@ -264,6 +264,12 @@ void SayStartUpFailure(const QString& text)
     NoteAtStartUp(text);
 }
 
+// Debian's toolkit loads its platform plug-ins from files, found only as the application starts.
+QStringList BuiltInPlatforms()
+{
+    return {};
+}
+
 QString PrepareScreenReaderLink()
 {
     // The bridge starts with the first window, which no display means never.

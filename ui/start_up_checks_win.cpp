@@ -5,6 +5,9 @@
 // told in a message box.
 #include "start_up_checks.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <qt_windows.h>
 
 #include <cstdio>
@@ -34,11 +37,25 @@ void SayStartUpFailure(const QString& text)
 
 QString StartUpFailureText(const PlatformRequest& request, const QStringList& available)
 {
-    if (!request.name.isEmpty() && !available.isEmpty() && !available.contains(request.name)) {
+    if (!request.name.isEmpty() && !available.isEmpty() && !available.contains(request.name, Qt::CaseInsensitive)) {
         const QString where = request.fromArguments ? QStringLiteral("в параметре -platform") : QStringLiteral("в QT_QPA_PLATFORM");
         return QStringLiteral("Корнявке не найден модуль Qt «%1», названный %2.").arg(request.name, where);
     }
     return QStringLiteral("Корнявке не удалось открыть окно.");
+}
+
+// The platform plug-ins linked into the program, by the names they answer to.
+QStringList BuiltInPlatforms()
+{
+    QStringList names;
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+        const QJsonObject metaData = plugin.metaData();
+        if (!metaData.value(QStringLiteral("IID")).toString().contains(QStringLiteral("QPlatformIntegrationFactoryInterface")))
+            continue;
+        for (const QJsonValue key : metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+            names.append(key.toString());
+    }
+    return names;
 }
 
 // Windows' screen readers reach the program through UI Automation, which needs no bus.
