@@ -89,11 +89,16 @@ struct Harness {
         return image.pixelColor(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
     }
 
+    // Also notes whether its window was the active one at each showing.
     struct ShowCounter : QObject {
         int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
+        bool allWhileActive = true;
+        bool eventFilter(QObject* watched, QEvent* event) override
         {
-            count += event->type() == QEvent::Show;
+            if (event->type() == QEvent::Show) {
+                ++count;
+                allWhileActive = allWhileActive && static_cast<QWidget*>(watched)->isActiveWindow();
+            }
             return false;
         }
     };
@@ -683,14 +688,11 @@ void VariantWindowTest::shouldSpeakThePromptAsTheWindowComesUp()
     Harness harness(3);
     QWidget* announcer = harness.Announcer();
     QVERIFY(announcer);
-    harness.window.show();
-    // Not shown with its window: a screen reader would cut it short as it presents the window switch.
-    QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
-    QVERIFY(!announcer->isVisible());
-    QCOMPARE(harness.showings.count, 0);
-    // Shown once the window is active and its focus set, so it is spoken after them.
+    // Not shown with its window, which a screen reader would cut short as it presents the window switch, but once
+    // the window is active and its focus set, so that it is spoken after them.
     QVERIFY(harness.Show());
     QCOMPARE(harness.showings.count, 1);
+    QVERIFY(harness.showings.allWhileActive);
     QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
     // A status bar's notification, whose role a screen reader does not name, with the words in a text of its own to
     // braille (the notification's own name left empty, else the text would be dropped as the same).
