@@ -29,22 +29,7 @@ check() {
 
 abort() {
     echo "FAIL: $*" >&2
-    # A window left partly off the screen, its left edge at x = -150, comes back there: some window managers pull a newly
-# mapped window onto the screen or to their own place.
-if [ -n "$variant" ] && shown "Вариант 3"; then
-    click "$variant" 376 424
-    menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back before the move off the screen"
-fi
-IFS=, read -r x y <<<"$(place_of "$menu")"
-off=$(move_by "$menu" $((-150 - x)) 0 300)
-[ "$off" = "-150,$y" ] || abort "the menu could not be moved partly off the screen (at $off, wanted -150,$y)"
-click "$menu" 376 236
-variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 from the menu partly off the screen"
-click "$variant" 376 424
-menu=$(window_named "Корнявка") || abort "Повторить did not bring back the menu left partly off the screen"
-check "the menu back partly off the screen" "$(settled_place_of "$menu" "$off")" "$off"
-
-echo "$passed passed, $((failed + 1)) failed"
+    echo "$passed passed, $((failed + 1)) failed"
     exit 1
 }
 
