@@ -42,8 +42,12 @@ void Navigator::Open()
     ShowInPlace(*menu);
 }
 
+// A press the window system had queued for a window before it was hidden still reaches it: a request from a
+// window that is no longer on show is the pupil's click on what has gone, and is ignored.
 void Navigator::OpenVariant(VariantNumber variant)
 {
+    if (!menu->isVisible())
+        return;
     HideInPlace(*menu);
     VariantWindow& window = VariantWindowFor(variant);
     ShowInPlace(window);
@@ -52,6 +56,8 @@ void Navigator::OpenVariant(VariantNumber variant)
 
 void Navigator::ReturnToMenu(VariantNumber variant)
 {
+    if (!VariantWindowFor(variant).isVisible())
+        return;
     HideInPlace(VariantWindowFor(variant));
     ShowInPlace(*menu);
 }

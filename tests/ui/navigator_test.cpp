@@ -79,6 +79,7 @@ private slots:
     void shouldKeepWindowsAndQuizzesBetweenVisits();
     void shouldOpenNothingOnRightButtonOrKeyboard();
     void shouldExitFromVariantWindow();
+    void shouldIgnorePressQueuedForHiddenMenu();
     void shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data();
     void shouldNotAnswerWithSecondClickOfDoubleClickOnOption();
 
@@ -227,6 +228,20 @@ void NavigatorTest::shouldExitFromVariantWindow()
     navigator->ExistingVariantWindow(2)->close();
     QCOMPARE(exits, 2);
     QVERIFY(navigator->ExistingVariantWindow(2)->isVisible()); // nothing runs on without a window
+}
+
+void NavigatorTest::shouldIgnorePressQueuedForHiddenMenu()
+{
+    // A press the window system had queued for the menu before it went reaches it hidden, a moment later.
+    Choose(4);
+    VariantWindow* fourth = navigator->ExistingVariantWindow(4);
+    QVERIFY(fourth);
+    const QPoint option2 = Control(navigator->Menu(), QStringLiteral("Option2"))->geometry().center();
+    SendLeft(navigator->Menu(), option2, QEvent::MouseButtonPress, 1);
+    SendLeft(navigator->Menu(), option2, QEvent::MouseButtonRelease, 60);
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { fourth });
+    QVERIFY(!navigator->ExistingVariantWindow(2));
 }
 
 void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data()
