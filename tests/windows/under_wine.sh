@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+# Runs a Windows program under Wine on an X server of its own, in the tests' Wine prefix (made on first use), and
+# ends whatever Wine started there. The program's exit status is this script's.
+# Usage: under_wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+prefix=$(realpath -m "$1")
+shift
+bash "$here/wine_prefix.sh" "$prefix" || exit 1
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" wine "$@"
+status=$?
+wineserver -k 2>/dev/null
+exit "$status"
