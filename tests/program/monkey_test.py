@@ -4,7 +4,7 @@
 """A monkey of real X events against the real program under a window manager, as an impatient pupil would use it.
 
 For a given time it sends, through the X server's test extension (xdotool) and the window manager's own requests
-(wmctrl), random left, right and middle clicks and double clicks in and around the windows, drags (on the controls,
+(as a pager sends them), random left, right and middle clicks and double clicks in and around the windows, drags (on the controls,
 the title bar, the frame's edges, with Alt held), the wheel, keys, Alt+F4, the frame's buttons (minimise, maximise,
 close), minimising and restoring. Each legitimate end of the program (status 0) is followed by a new start. Every few
 seconds a check brings the window on show back to its design size and asks it to work: a variant window must count
@@ -310,7 +310,7 @@ class Monkey:
 
     def do_maximise(self, window):
         self.note(f"toggle maximised {window}")
-        tool("wmctrl", "-i", "-r", window.id, "-b", "toggle,maximized_vert,maximized_horz")
+        self.screen.change_state(window.id, "toggle", "maximized_vert", "maximized_horz")
 
     def do_hover(self, window):
         px, py = self.place(window, self.rng.choice(("control", "client", "around")))
@@ -323,15 +323,15 @@ class Monkey:
         time.sleep(pause)
 
     def restore(self, window):
-        how = self.rng.choice(("xdotool", "wmctrl"))
+        how = self.rng.choice(("xdotool", "pager"))
         self.note(f"restore {window} with {how}")
         self.counts["restore"] += 1
         if "_NET_WM_STATE_SHADED" in window.states:
-            tool("wmctrl", "-i", "-r", window.id, "-b", "remove,shaded")
+            self.screen.change_state(window.id, "remove", "shaded")
         if how == "xdotool":
             tool("xdotool", "windowactivate", window.id)
         else:
-            tool("wmctrl", "-i", "-a", window.id)
+            self.screen.activate(window.id)
 
 
 class Check:
@@ -357,13 +357,13 @@ class Check:
         screen, normal and in front."""
         tool("xdotool", "key", "Escape")
         if window.minimised or "_NET_WM_STATE_SHADED" in window.states:
-            tool("wmctrl", "-i", "-r", window.id, "-b", "remove,shaded")
-            tool("wmctrl", "-i", "-a", window.id)
-        tool("wmctrl", "-i", "-r", window.id, "-b", "remove,maximized_vert,maximized_horz")
-        tool("wmctrl", "-i", "-r", window.id, "-b", "remove,fullscreen")
+            self.screen.change_state(window.id, "remove", "shaded")
+            self.screen.activate(window.id)
+        self.screen.change_state(window.id, "remove", "maximized_vert", "maximized_horz")
+        self.screen.change_state(window.id, "remove", "fullscreen")
         x, y = self.rng.randint(40, 500), self.rng.randint(60, 450)
-        tool("wmctrl", "-i", "-r", window.id, "-e", f"0,{x},{y},{DESIGN_SIZE[0]},{DESIGN_SIZE[1]}")
-        tool("wmctrl", "-i", "-a", window.id)
+        self.screen.move_resize(window.id, x, y, *DESIGN_SIZE)
+        self.screen.activate(window.id)
         deadline = time.monotonic() + ANSWER
         while time.monotonic() < deadline:
             found = [w for w in self.watch.windows() if w.id == window.id]
@@ -449,7 +449,7 @@ def main():
     rng = random.Random(seed)
     screen = Screen()
     # One desktop, so that no event takes the pupil to another one, where the window would be out of reach.
-    tool("wmctrl", "-n", 1)
+    screen.set_desktops(1)
     watch = Watch(screen)
     monkey = Monkey(rng, screen)
     check = Check(rng, screen, watch, monkey)
@@ -481,7 +481,7 @@ def main():
             if check.run():
                 windows = watch.windows()
                 for window in windows:
-                    tool("wmctrl", "-i", "-c", window.id)
+                    screen.close_window(window.id)
                 deadline = time.monotonic() + ANSWER
                 while program.running() and time.monotonic() < deadline:
                     time.sleep(0.1)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The X display as a pupil sees it, read straight from the server through Xlib: the windows the window manager has
 on show for a process (minimised ones included), their states and places, and the pixels of a part of the screen.
-Fast enough to be asked between any two events, with no helper process."""
+Fast enough to be asked between any two events, with no helper process. Also the requests a pager or a task bar
+sends the window manager (activate, close, move and resize, change the state, the number of desktops)."""
 
 import array
 import ctypes
@@ -20,6 +21,17 @@ class _XImage(ctypes.Structure):
                 ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
                 ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
                 ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", _Display), ("window", _Window), ("message_type", _Atom), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    # Xlib's XEvent is a union padded to 24 longs.
+    _fields_ = [("client_message", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
 _ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, _Display, ctypes.c_void_p)
@@ -44,6 +56,8 @@ _x11.XTranslateCoordinates.argtypes = [_Display, _Window, _Window, ctypes.c_int,
 _x11.XGetImage.restype = ctypes.POINTER(_XImage)
 _x11.XGetImage.argtypes = [_Display, _Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
                            ctypes.c_ulong, ctypes.c_int]
+_x11.XSendEvent.argtypes = [_Display, _Window, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_XEvent)]
+_x11.XFlush.argtypes = [_Display]
 _x11.XSetErrorHandler.argtypes = [_ErrorHandler]
 _x11.XSetErrorHandler.restype = ctypes.c_void_p
 
@@ -55,6 +69,10 @@ _x11.XSetErrorHandler(_ignore_errors)
 _ANY_PROPERTY_TYPE = 0
 _Z_PIXMAP = 2
 _ALL_PLANES = 0xFFFFFFFF
+_CLIENT_MESSAGE = 33
+_SUBSTRUCTURE_NOTIFY_AND_REDIRECT = (1 << 19) | (1 << 20)
+# The source of a request as the window manager's hints name it: a pager, whose requests are always honoured.
+_FROM_PAGER = 2
 
 
 class Window:
@@ -160,6 +178,43 @@ class Screen:
                                           ctypes.byref(child)):
             return None
         return x.value, y.value, width.value, height.value
+
+    def _request(self, window, name, *data):
+        """A client message to the window manager about the window, as a pager sends it."""
+        event = _XEvent()
+        message = event.client_message
+        message.type = _CLIENT_MESSAGE
+        message.send_event = 1
+        message.window = window
+        message.message_type = self._atom(name)
+        message.format = 32
+        for index, item in enumerate(data):
+            message.data[index] = item
+        _x11.XSendEvent(self._display, self._root, 0, _SUBSTRUCTURE_NOTIFY_AND_REDIRECT, ctypes.byref(event))
+        _x11.XFlush(self._display)
+
+    def change_state(self, window, action, *states):
+        """Adds ("add"), removes ("remove") or toggles ("toggle") up to two _NET_WM_STATE_ states of the window."""
+        atoms = [self._atom("_NET_WM_STATE_" + state.upper()) for state in states] + [0]
+        self._request(window, "_NET_WM_STATE", {"remove": 0, "add": 1, "toggle": 2}[action], atoms[0], atoms[1],
+                      _FROM_PAGER)
+
+    def activate(self, window):
+        """Brings the window to the front with the focus, restoring it if minimised."""
+        self._request(window, "_NET_ACTIVE_WINDOW", _FROM_PAGER, 0, 0)
+
+    def close_window(self, window):
+        """The window manager's close request, as its frame's close button sends it."""
+        self._request(window, "_NET_CLOSE_WINDOW", 0, _FROM_PAGER)
+
+    def move_resize(self, window, x, y, width, height):
+        """Moves the window's frame to (x, y) and gives its client area the size width × height."""
+        # The window's own gravity; x, y, width and height given; from a pager.
+        flags = (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11) | (_FROM_PAGER << 12)
+        self._request(window, "_NET_MOVERESIZE_WINDOW", flags, x, y, width, height)
+
+    def set_desktops(self, count):
+        self._request(self._root, "_NET_NUMBER_OF_DESKTOPS", count)
 
     def size(self):
         found = self.geometry(self._root)
