@@ -50,7 +50,8 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 
 # Places in pixels of the client area, from the design (twips / 15): (left, top, width, height).
 MENU_OPTIONS = [(208 + 80 * (n % 3), 224 + 40 * (n // 3), 41, 25) for n in range(6)]
-MENU_SPOTS = MENU_OPTIONS + [(24, 32, 577, 89), (200, 152, 241, 49), (464, 184, 131, 138), (120, 424, 377, 25)]
+MENU_PICTURE = (464, 184, 131, 138)  # a press on it ends the program
+MENU_SPOTS = MENU_OPTIONS + [(24, 32, 577, 89), (200, 152, 241, 49), MENU_PICTURE, (120, 424, 377, 25)]
 VARIANT_BUTTONS = [(400, 8, 97, 81), (512, 48, 89, 72), (512, 143, 89, 72), (400, 216, 105, 73)]
 REPEAT_BUTTON = (296, 400, 161, 49)  # Command4, "Повторить"
 EXIT_BUTTON = (472, 400, 121, 49)  # Command3, "Выход"
@@ -66,6 +67,8 @@ KEYS = (["space"] * 8 + ["Tab"] * 4 + ["shift+Tab"] * 2 +
          "BackSpace", "Delete", "Insert", "F1", "F10", "Menu", "ctrl+q", "ctrl+w", "alt+Tab", "alt+Escape",
          "alt+space", "shift+space", "ctrl+space", "alt+space", "Cyrillic_i", "Cyrillic_ie", "Cyrillic_a",
          "Cyrillic_YA", "1", "2", "3", "4", "5", "6", "a", "e", "alt+1", "alt+a", "KP_Divide", "KP_Multiply"])
+# Without the keys that press the focused button, which may be «Выход», and the window menu, which holds «Close».
+PATIENT_KEYS = [key for key in KEYS if key not in ("space", "shift+space", "ctrl+space", "alt+space")]
 
 
 class Failure(Exception):
@@ -101,6 +104,7 @@ class Program:
         self.started = start_time(self.pid)
         self.began = time.monotonic()
         self.windows_seen = False
+        self.patient_until = 0
 
     def running(self):
         return alive(self.pid, self.started)
@@ -184,6 +188,9 @@ class Monkey:
         self.width, self.height = screen.size()
         self.log = collections.deque(maxlen=60)
         self.counts = collections.Counter()
+        # While patient, the monkey leaves out the ways to end the program it knows, so that a start lives long
+        # enough to show faults that take time.
+        self.patient = False
 
     def note(self, what):
         self.log.append(f"{time.monotonic():10.2f} {what}")
@@ -199,6 +206,8 @@ class Monkey:
         left, right, top, bottom = self.screen.frame_extents(window.id)
         if where == "control":
             spots = MENU_SPOTS if window.title == MENU_TITLE else VARIANT_SPOTS
+            if self.patient:
+                spots = [spot for spot in spots if spot not in (MENU_PICTURE, EXIT_BUTTON)]
             dx, dy = inside(rng.choice(spots), rng, margin=4)
             return self.clamp((x + dx, y + dy))
         if where == "client":
@@ -238,7 +247,7 @@ class Monkey:
                 self.restore(window)
                 return
         kind = rng.choices(("click", "double", "drag", "wheel", "key", "alt+F4", "frame", "minimise", "maximise",
-                            "hover", "pause"), (26, 12, 10, 6, 22, 1.5, 6, 2, 2, 4, 3))[0]
+                            "hover", "pause"), (26, 12, 10, 6, 22, 0 if self.patient else 1.5, 6, 2, 2, 4, 3))[0]
         self.counts[kind] += 1
         getattr(self, "do_" + kind.replace("+", "_"))(window)
         time.sleep(rng.choice((0, 0, 0.02, 0.05, 0.1, 0.2)))
@@ -283,7 +292,7 @@ class Monkey:
         tool("xdotool", "mousemove", px, py, "click", "--repeat", times, "--delay", 20, button)
 
     def do_key(self, window):
-        key = self.rng.choice(KEYS)
+        key = self.rng.choice(PATIENT_KEYS if self.patient else KEYS)
         if self.rng.random() < 0.1:
             hold = self.rng.uniform(0.1, 0.8)
             self.note(f"key {key} held {hold:.1f} s")
@@ -298,7 +307,7 @@ class Monkey:
         tool("xdotool", "key", "alt+F4")
 
     def do_frame(self, window):
-        which = self.rng.choices(("minimise", "maximise", "close"), (3, 4, 1))[0]
+        which = self.rng.choices(("minimise", "maximise", "close"), (3, 4, 0 if self.patient else 1))[0]
         button = 1 if which != "maximise" else self.rng.choice((1, 1, 2, 3))
         px, py = self.place(window, which)
         self.note(f"frame's {which} button, mouse button {button}, at {px},{py}")
@@ -403,11 +412,14 @@ class Check:
         window = self.one_window("before the check")
         if not window or not self.settle(window):
             return False
+        option = self.rng.randrange(6)
         if window.title != MENU_TITLE:
             if self.seconds_move(window):
                 self.passed += 1
                 return True
-            # The run may be over, which stops the clock: back to the menu and into the variant again.
+            # The run may be over, which stops the clock: back to the menu and into the same variant again, whose
+            # new run must count its seconds in the same window.
+            option = int(window.title.split()[-1]) - 1
             self.press(window, REPEAT_BUTTON)
             if not self.watch.wait_for(lambda found: [w.title for w in found] == [MENU_TITLE], ANSWER):
                 if not program.running():
@@ -420,7 +432,6 @@ class Check:
         colours = len(set(self.screen.pixels(*geometry) or []))
         if colours < 20:
             raise Failure(f"{window} is not painted: {colours} colours in its client area")
-        option = self.rng.randrange(6)
         title = f"Вариант {option + 1}"
         self.press(window, MENU_OPTIONS[option])
         if not self.watch.wait_for(lambda found: [w.title for w in found] == [title], ANSWER):
@@ -465,10 +476,13 @@ def main():
                     judge(program, monkey)
                 program = Program(executable, folder, len(programs) + 1)
                 programs.append(program)
+                if rng.random() < 0.5:
+                    program.patient_until = program.began + rng.uniform(25, 45)
                 watch.follow(program)
                 if not watch.wait_for(lambda found: len(found) == 1, FIRST_WINDOW):
                     continue
             windows = watch.windows()
+            monkey.patient = time.monotonic() < program.patient_until
             if time.monotonic() > next_check:
                 if check.run():
                     monkey.note("check passed")
