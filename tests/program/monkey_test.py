@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 """A monkey of real X events against the real program under a window manager, as an impatient pupil would use it.
 
-For a given time it sends, through the X server's test extension (xdotool) and the window manager's own requests
-(as a pager sends them), random left, right and middle clicks and double clicks in and around the windows, drags (on the controls,
-the title bar, the frame's edges, with Alt held), the wheel, keys, Alt+F4, the frame's buttons (minimise, maximise,
-close), minimising and restoring. Each legitimate end of the program (status 0) is followed by a new start. Every few
-seconds a check brings the window on show back to its design size and asks it to work: a variant window must count
-its seconds on the screen, the menu must be painted and open a variant.
+For a given time it sends, through the X server's test extension (xdotool) and the window manager's own requests (as
+a pager sends them), random left, right and middle clicks and double clicks in and around the windows, drags (on the
+controls, the title bar, the frame's edges, with Alt held), the wheel, keys, Alt+F4, the frame's buttons (minimise,
+maximise, close), minimising and restoring. Each legitimate end of the program (status 0) is followed by a new start;
+about half the starts begin patiently, leaving out the known ways to end the program for half a minute or so, so
+that faults that take time can show. Every few seconds a check brings the window on show back to its design size
+and asks it to work: it must look as it did at the first check, a variant window must count its seconds on the
+screen, the menu must open a variant.
 
 It fails on an end with any status but 0, a sanitizer's report on the program's error output, two windows of the
 program on show for longer than a moment, none on show while the program runs, and a window that stops repainting
@@ -56,6 +58,8 @@ VARIANT_BUTTONS = [(400, 8, 97, 81), (512, 48, 89, 72), (512, 143, 89, 72), (400
 REPEAT_BUTTON = (296, 400, 161, 49)  # Command4, "Повторить"
 EXIT_BUTTON = (472, 400, 121, 49)  # Command3, "Выход"
 SECONDS_LABEL = (128, 400, 145, 41)  # Label3
+# Parts of each window that never change while it runs: the menu's heading, a variant's «Время -».
+STILL_PART = {"menu": (24, 32, 577, 89), "variant": (8, 400, 121, 41)}
 VARIANT_SPOTS = VARIANT_BUTTONS * 3 + [REPEAT_BUTTON, REPEAT_BUTTON, EXIT_BUTTON, (16, 112, 481, 73),
                                        (56, 304, 321, 25), (8, 344, 321, 41), SECONDS_LABEL]
 DESIGN_SIZE = (609, 463)
@@ -67,12 +71,16 @@ KEYS = (["space"] * 8 + ["Tab"] * 4 + ["shift+Tab"] * 2 +
          "BackSpace", "Delete", "Insert", "F1", "F10", "Menu", "ctrl+q", "ctrl+w", "alt+Tab", "alt+Escape",
          "alt+space", "shift+space", "ctrl+space", "alt+space", "Cyrillic_i", "Cyrillic_ie", "Cyrillic_a",
          "Cyrillic_YA", "1", "2", "3", "4", "5", "6", "a", "e", "alt+1", "alt+a", "KP_Divide", "KP_Multiply"])
-# Without the keys that press the focused button, which may be «Выход», and the window menu, which holds «Close».
+# Without the keys that press the focused button, which may be «Выход», and the window menu, which holds Close.
 PATIENT_KEYS = [key for key in KEYS if key not in ("space", "shift+space", "ctrl+space", "alt+space")]
 
 
 class Failure(Exception):
     pass
+
+
+class Gone(Exception):
+    """The window checked went away during the check."""
 
 
 def tool(*command, seconds=10):
@@ -352,6 +360,7 @@ class Check:
         self.watch = watch
         self.monkey = monkey
         self.passed = 0
+        self.first_looks = {}
 
     def one_window(self, what):
         windows = self.watch.wait_for(lambda found: len(found) == 1, ANSWER)
@@ -380,22 +389,51 @@ class Check:
             if found and not found[0].minimised and geometry and geometry[2:] == DESIGN_SIZE and \
                     self.screen.pixels(*geometry) is not None:
                 time.sleep(0.3)
+                if not self.looks_as_before(window):
+                    part = "heading" if window.title == MENU_TITLE else "«Время -»"
+                    raise Failure(f"{window} is not repainted: its {part} does not look as it did at the first check")
                 return geometry
             if not self.watch.program.running():
                 return None
             time.sleep(0.1)
         raise Failure(f"{window} did not come back to its design size on the screen: {self.screen.geometry(window.id)}")
 
+    def looks_as_before(self, window):
+        """Whether the part of the window that never changes is painted as it was the first time the window was
+        checked in this run (in any start), once the window manager has settled it: a window that is not repainted
+        after a resize or an unmaximise shows what lay there before."""
+        kind = "menu" if window.title == MENU_TITLE else "variant"
+        left, top, width, height = STILL_PART[kind]
+        key = (kind, window.title)
+        deadline = time.monotonic() + ANSWER
+        while True:
+            geometry = self.place_of(window)
+            now = self.screen.pixels(geometry[0] + left, geometry[1] + top, width, height)
+            if now is not None:
+                self.first_looks.setdefault(key, now)
+            if now is not None and now == self.first_looks.get(key):
+                return True
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.2)
+            self.watch.windows()
+
+    def place_of(self, window):
+        geometry = self.screen.geometry(window.id)
+        if not geometry:
+            raise Gone()
+        return geometry
+
     def press(self, window, box):
         time.sleep(CLEAR_OF_DOUBLE_CLICK)
-        x, y, _, _ = self.screen.geometry(window.id)
+        x, y, _, _ = self.place_of(window)
         px, py = inside(box)
         tool("xdotool", "mousemove", x + px, y + py, "click", 1)
         tool("xdotool", "mousemove", x - 20, y - 40)  # off the client area, so that no hover look stays
 
     def seconds_move(self, window):
         """Whether the seconds counted on the screen change within a few ticks."""
-        x, y, _, _ = self.screen.geometry(window.id)
+        x, y, _, _ = self.place_of(window)
         first = self.screen.pixels(x + SECONDS_LABEL[0], y + SECONDS_LABEL[1], *SECONDS_LABEL[2:])
         deadline = time.monotonic() + TICKS
         while time.monotonic() < deadline:
@@ -408,6 +446,19 @@ class Check:
 
     def run(self):
         """True once the program showed it works; False if it ended on the way (its status is judged elsewhere)."""
+        try:
+            return self.run_steps()
+        except Gone:
+            # An end asked for before the check (a close the program had not yet seen) may come during it.
+            program = self.watch.program
+            deadline = time.monotonic() + ANSWER
+            while program.running() and time.monotonic() < deadline:
+                time.sleep(0.1)
+            if program.running():
+                raise Failure(f"a window went away during a check while the program runs: {self.watch.windows()}")
+            return False
+
+    def run_steps(self):
         program = self.watch.program
         window = self.one_window("before the check")
         if not window or not self.settle(window):
@@ -424,11 +475,12 @@ class Check:
             if not self.watch.wait_for(lambda found: [w.title for w in found] == [MENU_TITLE], ANSWER):
                 if not program.running():
                     return False
-                raise Failure(f"{window}: a press on «Повторить» did not bring the menu back: {self.watch.windows()}")
+                raise Failure(f"{window}: a press on «Повторить» did not bring the menu back: "
+                              f"{self.watch.windows()}")
             window = self.one_window("after «Повторить»")
             if not window or not self.settle(window):
                 return False
-        geometry = self.screen.geometry(window.id)
+        geometry = self.place_of(window)
         colours = len(set(self.screen.pixels(*geometry) or []))
         if colours < 20:
             raise Failure(f"{window} is not painted: {colours} colours in its client area")
