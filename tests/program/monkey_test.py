@@ -17,7 +17,8 @@ program on show for longer than a moment, none on show while the program runs, a
 or answering. A minimised window counts as on show.
 
 KORNYAVKA_SEED sets the seed of the events (printed either way, so that a failure can be replayed, as far as the
-timing of a real desktop allows); KORNYAVKA_MONKEY_SECONDS the length of the run (150 s unless set).
+timing of a real desktop allows); KORNYAVKA_MONKEY_SECONDS the length of the run (150 s unless set);
+KORNYAVKA_MONKEY_PICTURES a folder for pictures of the screen when a look is wrong.
 
 Usage: monkey_test.py <kornyavka executable>; run under xvfb-run, dbus-run-session and with_openbox.sh.
 """
@@ -58,8 +59,9 @@ VARIANT_BUTTONS = [(400, 8, 97, 81), (512, 48, 89, 72), (512, 143, 89, 72), (400
 REPEAT_BUTTON = (296, 400, 161, 49)  # Command4, "Повторить"
 EXIT_BUTTON = (472, 400, 121, 49)  # Command3, "Выход"
 SECONDS_LABEL = (128, 400, 145, 41)  # Label3
-# Parts of each window that never change while it runs: the menu's heading, a variant's «Время -».
-STILL_PART = {"menu": (24, 32, 577, 89), "variant": (8, 400, 121, 41)}
+# Parts of each window that never change while it runs: the menu's heading, a variant's «Время -» (kept clear of
+# the seconds, whose box begins where the label's ends).
+STILL_PART = {"menu": (24, 32, 577, 89), "variant": (8, 400, 112, 41)}
 VARIANT_SPOTS = VARIANT_BUTTONS * 3 + [REPEAT_BUTTON, REPEAT_BUTTON, EXIT_BUTTON, (16, 112, 481, 73),
                                        (56, 304, 321, 25), (8, 344, 321, 41), SECONDS_LABEL]
 DESIGN_SIZE = (609, 463)
@@ -414,6 +416,9 @@ class Check:
             if now is not None and now == self.first_looks.get(key):
                 return True
             if time.monotonic() > deadline:
+                save_pictures(f"{kind}-first", self.first_looks.get(key), width, height)
+                save_pictures(f"{kind}-now", now, width, height)
+                save_pictures("screen", self.screen.pixels(0, 0, *self.screen.size()), *self.screen.size())
                 return False
             time.sleep(0.2)
             self.watch.windows()
@@ -497,6 +502,18 @@ class Check:
             raise Failure(f"{window} stopped repainting: its seconds did not change on the screen in {TICKS:.0f} s")
         self.passed += 1
         return True
+
+
+def save_pictures(name, pixels, width, height):
+    """Into the folder KORNYAVKA_MONKEY_PICTURES, if set: what the screen showed when a check failed."""
+    folder = os.environ.get("KORNYAVKA_MONKEY_PICTURES")
+    if not folder or pixels is None:
+        return
+    from PIL import Image
+    image = Image.frombytes("RGBX", (width, height), pixels.tobytes(), "raw", "BGRX").convert("RGB")
+    path = os.path.join(folder, f"{name}.png")
+    image.save(path)
+    print(f"monkey: saved {path}")
 
 
 def seed_of_run():
