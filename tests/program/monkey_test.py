@@ -142,11 +142,13 @@ class Watch:
     """What is on show, seen between any two events: two windows for longer than a moment, or none while the
     program runs, is a failure."""
 
-    def __init__(self, screen):
+    def __init__(self, screen, note):
         self.screen = screen
+        self.note = note
         self.program = None
         self.two_since = None
         self.none_since = None
+        self.last_seen = None
 
     def follow(self, program):
         self.program = program
@@ -160,6 +162,10 @@ class Watch:
         if not program.running():
             return []
         now = time.monotonic()
+        seen = repr(windows)
+        if seen != self.last_seen:
+            self.note(f"on show: {seen}")
+            self.last_seen = seen
         if windows:
             program.windows_seen = True
             self.none_since = None
@@ -196,7 +202,7 @@ class Monkey:
         self.rng = rng
         self.screen = screen
         self.width, self.height = screen.size()
-        self.log = collections.deque(maxlen=60)
+        self.log = collections.deque(maxlen=100)
         self.counts = collections.Counter()
         # While patient, the monkey leaves out the ways to end the program it knows, so that a start lives long
         # enough to show faults that take time.
@@ -530,8 +536,8 @@ def main():
     screen = Screen()
     # One desktop, so that no event takes the pupil to another one, where the window would be out of reach.
     screen.set_desktops(1)
-    watch = Watch(screen)
     monkey = Monkey(rng, screen)
+    watch = Watch(screen, monkey.note)
     check = Check(rng, screen, watch, monkey)
     folder = tempfile.mkdtemp(prefix="kornyavka-monkey-")
     programs = []
@@ -572,7 +578,7 @@ def main():
                     raise Failure("the close request of the window manager did not end the program")
         judge(program, monkey)
     except Failure as failure:
-        report(failure, seed, program, monkey)
+        report(failure, seed, program, monkey, screen)
         return 1
     finally:
         for started in programs:
@@ -603,8 +609,9 @@ def judge(program, monkey):
     monkey.note(f"start {program.number} ended with status 0 after {time.monotonic() - program.began:.1f} s")
 
 
-def report(failure, seed, program, monkey):
+def report(failure, seed, program, monkey, screen):
     print(f"FAIL: {failure}")
+    save_pictures("screen-at-the-failure", screen.pixels(0, 0, *screen.size()), *screen.size())
     print(f"replay with KORNYAVKA_SEED={seed}; the last events, oldest first:")
     for line in monkey.log:
         print("  " + line)
