@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     KeepOnlyDesignFaces();
-    GuardMissingDisplay();
+    GuardStartUp(argc, argv);
     QApplication application(argc, argv);
     SetUpApplication(application);
     ClockRandomSource random;

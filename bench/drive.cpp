@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
 // Drives the program's windows in-process, the way main() starts them, and prints one figure per line as
-// name=value. Usage: drive first-choice [VARIANT] | answers [COUNT] | idle [SECONDS] | growth [RUNS] | steps
+// name=value. Usage: drive first-choice [VARIANT] | early-choice [VARIANT] | responsiveness [MILLISECONDS] |
+// answers [COUNT] | idle [SECONDS] | growth [RUNS] | steps
 // (steps: where the time of each first choice and the memory go, for the analysis of a missed target)
 #include "fonts.h"
 #include "main_menu_window.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,13 +63,25 @@ public:
     // A left press on the menu's option, until the variant window has been painted; the time it took.
     double ChooseVariant(VariantNumber variant)
     {
+        const Clock::time_point start = Clock::now();
+        return PaintedAfter(variant, PressOption(variant), start);
+    }
+
+    // A left press on the menu's option; the variant window's paint count before it.
+    int PressOption(VariantNumber variant)
+    {
         auto* option = Control<QRadioButton>(navigator.Menu(), QStringLiteral("Option%1").arg(variant));
         if (!option || !option->isVisible())
             Fail("no option button on show in the menu");
         const VariantWindow* existing = navigator.ExistingVariantWindow(variant);
         const int before = existing ? probe.PaintCount(existing) : 0;
-        const Clock::time_point start = Clock::now();
         QTest::mousePress(option, Qt::LeftButton);
+        return before;
+    }
+
+    // Once an option has been pressed: waits until its variant window has been painted; the time from `start`.
+    double PaintedAfter(VariantNumber variant, int before, Clock::time_point start)
+    {
         VariantWindow* window = navigator.ExistingVariantWindow(variant);
         if (!window || !window->isVisible())
             Fail("the option did not bring up its variant window");
@@ -163,6 +177,53 @@ void FirstChoice(Session& session, VariantNumber first)
     session.Reset(current);
     PaintProbe::Settle(std::chrono::milliseconds(100));
     std::printf("later_choice_ms=%.3f\n", session.ChooseVariant(first));
+}
+
+// A press queued at the moment the menu's first paint is done, as if the pupil had pressed then: it waits behind
+// whatever the program queued after that paint (the icon, the warm-up's first slice). From the queueing to the variant
+// window's paint. Must run before anything else has let the event loop run.
+void EarlyChoice(Session& session, VariantNumber variant)
+{
+    const Clock::time_point queued = Clock::now();
+    int before = -1;
+    // The press is delivered inside the timer's event; the paint it brings is counted once that event is over.
+    QTimer::singleShot(0, [&] { before = session.PressOption(variant); });
+    while (before < 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("early_choice_ms=%.3f\n", session.PaintedAfter(variant, before, queued));
+}
+
+// How long a pupil's press could wait after the menu's first paint: a zero timer queued again and again for the given
+// time, from the moment the paint is done; the longest and the median wait of one timer for its turn.
+void Responsiveness(int milliseconds)
+{
+    std::vector<double> waits;
+    std::vector<std::pair<double, double>> long_waits; // since the paint, how long
+    const Clock::time_point begin = Clock::now();
+    const Clock::time_point end = begin + std::chrono::milliseconds(milliseconds);
+    bool done = false;
+    std::function<void()> queue;
+    Clock::time_point queued;
+    queue = [&] {
+        queued = Clock::now();
+        QTimer::singleShot(0, [&] {
+            waits.push_back(MillisecondsBetween(queued, Clock::now()));
+            if (waits.back() > 0.2)
+                long_waits.emplace_back(MillisecondsBetween(begin, queued), waits.back());
+            if (Clock::now() < end)
+                queue();
+            else
+                done = true;
+        });
+    };
+    queue();
+    while (!done)
+        PaintProbe::Settle(std::chrono::milliseconds(1));
+    std::sort(waits.begin(), waits.end());
+    std::printf("waits=%zu\nwait_median_ms=%.4f\nwait_worst_ms=%.3f\n", waits.size(), waits[waits.size() / 2], waits.back());
+    // The waits over 0.2 ms: when after the paint the timer was queued, and how long it waited (each a slice of work).
+    for (const auto& [at, wait] : long_waits)
+        std::printf("long_wait=%.3f:%.3f\n", at, wait);
 }
 
 void Answers(Session& session, int count)
@@ -293,18 +354,31 @@ void Steps(Session& session, PaintProbe& probe)
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "first-choice" && mode != "answers" && mode != "idle" && mode != "growth" && mode != "steps") {
-        std::fputs("usage: drive first-choice [VARIANT] | answers [COUNT] | idle [SECONDS] | growth [RUNS] | steps\n", stderr);
+    if (mode != "first-choice" && mode != "early-choice" && mode != "responsiveness" && mode != "answers" && mode != "idle"
+        && mode != "growth" && mode != "steps") {
+        std::fputs("usage: drive first-choice [VARIANT] | early-choice [VARIANT] | responsiveness [MILLISECONDS] | answers [COUNT] | "
+                   "idle [SECONDS] | growth [RUNS] | steps\n",
+            stderr);
         return 2;
     }
     KeepOnlyDesignFaces();
-    GuardMissingDisplay();
+    GuardStartUp(argc, argv);
     PaintProbe probe(argc, argv);
     SetUpApplication(probe);
     ClockRandomSource random;
     Navigator navigator(random, [] { Fail("the program asked to end"); });
     Session session(probe, navigator);
     session.OpenMenu();
+    if (mode == "early-choice") {
+        EarlyChoice(session, std::clamp(Argument(argc, argv, DrivenVariant), 1, VariantCount));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    if (mode == "responsiveness") {
+        Responsiveness(Argument(argc, argv, 500));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     PaintProbe::Settle(std::chrono::milliseconds(300));
 
     if (mode == "first-choice")

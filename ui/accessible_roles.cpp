@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "accessible_roles.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QHash>
 #include <QMetaObject>
 #include <QWidget>
@@ -24,6 +26,27 @@ QAccessibleInterface* ExposedInterface(const QString& className, QObject* object
     return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
 }
 
+QString& ApplicationName()
+{
+    static QString name;
+    return name;
+}
+
+class NamedApplication : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? ApplicationName() : QAccessibleApplication::text(t);
+    }
+};
+
+QAccessibleInterface* ApplicationInterface(const QString& className, QObject* object)
+{
+    if (object != qApp || className != QLatin1String(QApplication::staticMetaObject.className()))
+        return nullptr;
+    return new NamedApplication;
+}
+
 } // namespace
 
 bool ExposeClassAs(const QMetaObject& widgetClass, QAccessible::Role role)
@@ -32,4 +55,11 @@ bool ExposeClassAs(const QMetaObject& widgetClass, QAccessible::Role role)
         QAccessible::installFactory(ExposedInterface);
     ExposedRoles().insert(QString::fromLatin1(widgetClass.className()), role);
     return true;
+}
+
+void NameApplicationForAssistiveTechnology(const QString& name)
+{
+    if (ApplicationName().isEmpty())
+        QAccessible::installFactory(ApplicationInterface);
+    ApplicationName() = name;
 }

@@ -4,25 +4,120 @@
 
 #include "accessible_roles.h"
 
-Announcer::Announcer(QWidget* parent)
-    : QWidget(parent)
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// The notification inside the announcer, and its text: plain widgets of no size that assistive technology reads.
+class AnnouncedNotification : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class AnnouncedText : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// What review reads for the strip of squares: a line of its own, one pixel high, just below the strip.
+class StripSummary : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+QWidget* Voiceless(QWidget* widget, const QString& name)
 {
-    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Notification);
-    setObjectName(QStringLiteral("Announcer"));
-    setGeometry(0, 0, 0, 0);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setObjectName(name);
+    widget->setGeometry(0, 0, 0, 0);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
 }
 
-void Announcer::SetStanding(const QString& text)
+} // namespace
+
+Announcer::Announcer(QWidget* window)
+    : QWidget(window)
 {
-    setAccessibleName(text);
+    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::StatusBar)
+        && ExposeClassAs(AnnouncedNotification::staticMetaObject, QAccessible::Notification)
+        && ExposeClassAs(AnnouncedText::staticMetaObject, QAccessible::StaticText)
+        && ExposeClassAs(StripSummary::staticMetaObject, QAccessible::StaticText);
+    Voiceless(this, QStringLiteral("Announcer"));
+    // The notification's own name stays empty: a screen reader brailles only the label texts that its name does not
+    // already hold.
+    QWidget* notification = Voiceless(new AnnouncedNotification(this), QStringLiteral("AnnouncedNotification"));
+    text = Voiceless(new AnnouncedText(notification), QStringLiteral("AnnouncedText"));
+    // Outside the announcer's empty box, so nothing of it is ever painted.
+    summary = Voiceless(new StripSummary(this), QStringLiteral("StripSummary"));
+    // Not shown with the window: the standing text waits for the window to be active.
+    setVisible(false);
+    window->installEventFilter(this);
 }
 
-void Announcer::Say(const QString& text)
+void Announcer::SetStanding(const QString& newStanding)
 {
-    setAccessibleName(text);
+    standing = newStanding;
+    // A screen reader passes over name changes: what is on record is heard only at the next showing.
+    Record(standing);
+}
+
+void Announcer::SetStripSummary(const QRect& strip, int right, int wrong, int unanswered)
+{
+    // A screen reader's review puts things on one line by the middles of their boxes: one pixel below the strip is a
+    // line of its own, between the strip and whatever is under it.
+    summary->setGeometry(strip.left(), strip.bottom() + 1, strip.width(), 1);
+    summary->setAccessibleName(QStringLiteral("Верно: %1, неверно: %2, без ответа: %3").arg(right).arg(wrong).arg(unanswered));
+}
+
+void Announcer::Record(const QString& words)
+{
+    setAccessibleName(words);
+    text->setAccessibleName(words);
+}
+
+void Announcer::Say(const QString& words)
+{
+    Record(words);
     // Only the change from hidden to shown is announced.
     setVisible(false);
     setVisible(true);
 }
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parent())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        standingDue = true;
+        // A window shown while it still holds the activation gets no new one.
+        QTimer::singleShot(0, this, &Announcer::SayStandingIfDue);
+        break;
+    case QEvent::Hide:
+        standingDue = false;
+        setVisible(false);
+        break;
+    case QEvent::WindowActivate:
+        // Queued behind the focus, which the window is given after its activation.
+        QTimer::singleShot(0, this, &Announcer::SayStandingIfDue);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::SayStandingIfDue()
+{
+    if (!standingDue || !parentWidget()->isVisible() || !parentWidget()->isActiveWindow())
+        return;
+    standingDue = false;
+    Say(standing);
+}
+
+#include "announcer.moc"

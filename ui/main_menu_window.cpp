@@ -4,9 +4,11 @@
 
 #include "accessible_roles.h"
 #include "design.h"
+#include "menu_picture_pixels.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -57,6 +59,8 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корнявка"));
+    // A screen reader names the program as the pupil knows it, not by its executable.
+    NameApplicationForAssistiveTechnology(windowTitle());
     setFont(DesignFont(DesignFace::MsSansSerif, WindowPoints));
     resize(DesignClientSize);
 
@@ -68,8 +72,9 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     picture->setGeometry(PictureBox);
     picture->setFrameShape(QFrame::NoFrame);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Naming the format spares the probing that would load every image plug-in at start-up.
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/menu_picture.bmp"), "BMP"));
+    // The picture's pixels are built in ready for the window's format: nothing is decoded before the first paint.
+    picture->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(MenuPicturePixels), MenuPictureWidth, MenuPictureHeight,
+        MenuPictureWidth * 4, QImage::Format_RGB32)));
     picture->setAccessibleName(QStringLiteral("Сова читает книгу"));
 
     optionGroup->setExclusive(true);

@@ -39,7 +39,7 @@ void Navigator::Open()
     if (menu)
         return;
     menu = std::make_unique<MainMenuWindow>([this](VariantNumber variant) { OpenVariant(variant); }, [this] { ExitProgram(); });
-    menu->show();
+    ShowInPlace(*menu);
 }
 
 void Navigator::OpenVariant(VariantNumber variant)

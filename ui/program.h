@@ -4,10 +4,13 @@
 
 class QApplication;
 
-// Before the application exists: if the toolkit cannot open a window, say why in one Russian line (no display, or
-// the plug-in that the desktop needs), give the toolkit's own fatal text after it and exit with status 1 instead of
-// aborting with a core dump. Every other message of the toolkit passes through unchanged.
-void GuardMissingDisplay();
+// Before the application exists, given the program's arguments: scale values the toolkit cannot use are dropped, a
+// session bus that does not answer is left aside, and if the toolkit then cannot open a window, the program says why
+// in one Russian line (no display at that address, a display that cannot be used, or the plug-in that is missing),
+// gives the toolkit's own fatal text after it and exits with status 1 instead of aborting with a core dump. Every
+// other message of the toolkit passes through unchanged.
+void GuardStartUp(int argc, char* argv[]);
 
-// Once the application exists: its name, version and icon; the toolkit's messages go their usual way again.
+// Once the application exists: its name, version and icon, and the windows' scale fitted to the screen; the
+// toolkit's messages go their usual way again.
 void SetUpApplication(QApplication& application);

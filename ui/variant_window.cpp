@@ -5,14 +5,18 @@
 #include "accessible_roles.h"
 #include "announcer.h"
 #include "design.h"
+#include "hidden_window.h"
 #include "progress_square.h"
 #include "spoken_text.h"
 #include "utf8.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <utility>
@@ -142,12 +146,20 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     timer1->setInterval(1000);
     timer1->setTimerType(Qt::PreciseTimer);
 
-    for (QPushButton* answer : { command1, command2, command5, command6 })
-        connect(answer, &QPushButton::clicked, this, [this, answer] { AnswerClick(answer); });
+    // Each answer button is graded by the letter it was made with: a desktop may rewrite the texts of a program's
+    // buttons (automatic accelerators insert "&"), and what it shows then is no answer.
+    const std::array<std::pair<QPushButton*, const char*>, 4> answers { { { command1, design.Command1.Text },
+        { command2, design.Command2.Text }, { command5, design.Command5.Text }, { command6, design.Command6.Text } } };
+    for (const auto& [answer, letter] : answers)
+        connect(answer, &QPushButton::clicked, this, [this, letter = std::string(letter)] { AnswerClick(letter); });
     connect(timer1, &QTimer::timeout, this, &VariantWindow::Timer1Timer);
     // Reset acts at the press of the left button, so it watches the press itself and has no Click.
     command4->installEventFilter(this);
     connect(command3, &QPushButton::clicked, this, &VariantWindow::Command3Click);
+    // Every press in the window is seen first here, the buttons' own and, carried up, the others'.
+    installEventFilter(this);
+    for (QPushButton* button : { command1, command2, command3, command5, command6 })
+        button->installEventFilter(this);
 
     const std::array<QPushButton*, 6> order = layout.Order == TabOrder::A
         ? std::array<QPushButton*, 6> { command3, command2, command1, command4, command5, command6 }
@@ -168,11 +180,31 @@ void VariantWindow::StartClock()
 
 bool VariantWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (SwallowsLeftOverClick(watched, event))
+        return true;
     if (watched != command4 || !IsLeftPress(event))
         return QWidget::eventFilter(watched, event);
     Command4MouseDown();
     // The window is on its way out at the press, so the button never goes down.
     return true;
+}
+
+bool VariantWindow::SwallowsLeftOverClick(const QObject* watched, const QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::Show) {
+        shownFor.start();
+        pressedSinceShown = false;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        pressedSinceShown = true;
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        // A double click whose first press this window never saw began elsewhere; it reaches this window only when
+        // this one came up under the pointer within the desktop's double-click interval.
+        const bool leftOver
+            = !pressedSinceShown && shownFor.isValid() && shownFor.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        pressedSinceShown = true;
+        return leftOver;
+    }
+    return false;
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)
@@ -182,16 +214,22 @@ void VariantWindow::closeEvent(QCloseEvent* event)
     exitProgram();
 }
 
+void VariantWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    ReleaseWhileHidden(*this, *event);
+}
+
 void VariantWindow::Load()
 {
     quiz.Start();
     ShowQuizState();
 }
 
-void VariantWindow::AnswerClick(const QPushButton* button)
+void VariantWindow::AnswerClick(const std::string& letter)
 {
     const int answered = quiz.AnsweredCount();
-    quiz.SubmitAnswer(button->text().toStdString());
+    quiz.SubmitAnswer(letter);
     // The count is written at every answer only, also while it is hidden and after the run.
     const QString correct = QString::number(quiz.CorrectDisplay());
     ShowText(label5, correct);
@@ -233,6 +271,11 @@ void VariantWindow::ShowQuizState()
 
     for (std::size_t k = 0; k < shape1.size(); ++k)
         shape1[k]->SetColour(quiz.SquareColours()[k]);
+    const auto counted = [this](SquareColour colour) {
+        return static_cast<int>(std::count(quiz.SquareColours().begin(), quiz.SquareColours().end(), colour));
+    };
+    announcer->SetStripSummary(shape1.front()->geometry().united(shape1.back()->geometry()), counted(SquareColour::Green),
+        counted(SquareColour::Red), counted(SquareColour::White));
 
     label2->setVisible(quiz.ResultVisible());
     label5->setVisible(quiz.ResultVisible());

@@ -4,10 +4,12 @@
 
 #include "quiz.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <string>
 
 class Announcer;
 class ProgressSquare;
@@ -33,13 +35,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Load();
-    void AnswerClick(const QPushButton* button);
+    void AnswerClick(const std::string& letter);
     void Timer1Timer();
     void Command4MouseDown();
     void Command3Click();
+
+    // Takes the second click of a double click the pupil began on the window shown before this one (the first press
+    // brought this one up under the pointer), so that it answers nothing.
+    bool SwallowsLeftOverClick(const QObject* watched, const QEvent* event);
 
     void ShowQuizState();
     void ShowSeconds();
@@ -67,4 +74,6 @@ private:
     std::array<ProgressSquare*, QuestionCount> shape1 {};
     QTimer* timer1 = nullptr;
     Announcer* announcer = nullptr;
+    QElapsedTimer shownFor;
+    bool pressedSinceShown = false;
 };

@@ -2,26 +2,157 @@
 // SPDX-License-Identifier: MIT
 #include "window_place.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QRect>
+#include <QScreen>
+#include <QString>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
+#include <deque>
+#include <utility>
+
 namespace {
 
-// Where the client area was on the screen when the window was last hidden.
+// Where the client area was on the screen, in its normal state, when the window was last hidden.
 constexpr char PlaceProperty[] = "kornyavkaPlaceWhenHidden";
+// The window's maximised or full-screen state when it was last hidden. A hidden widget reads as normal, though the
+// window manager may map it maximised again, so the state is kept apart from the place.
+constexpr char StateProperty[] = "kornyavkaStateWhenHidden";
+
+constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+// Follows the places a window has in its normal state. A window manager that maximises a window may configure it to
+// the screen's size before it tells the window its new state, so the last places followed may already be the
+// maximised one (or a step towards it); at hiding, those are told apart by the maximised geometry then known.
+class NormalPlaces : public QObject {
+public:
+    explicit NormalPlaces(QWidget& window)
+        : QObject(&window)
+        , window(window)
+    {
+        setObjectName(QString::fromLatin1(Name));
+        window.installEventFilter(this);
+        Follow();
+    }
+
+    static constexpr char Name[] = "kornyavkaNormalPlaces";
+
+    // The last normal place that is not the geometry of the window as it is now (maximised), nor a step towards it;
+    // an invalid rectangle if there is none.
+    QRect Before(const QRect& maximised) const
+    {
+        for (auto place = places.rbegin(); place != places.rend(); ++place) {
+            if (!TowardsMaximised(*place, maximised))
+                return *place;
+        }
+        return {};
+    }
+
+    // Sends the place of a window left partly off the screen again if the window manager moves it as it maps it:
+    // some pull such a window back onto the screen, or to a place of their own, yet take the place asked for by a
+    // window that is mapped. Only at the first move after showing, and only for a moment, so that a move of the
+    // pupil's own is never undone.
+    void Insist(const QRect& place)
+    {
+        insisted = place;
+        insistedFor.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window && event->type() == QEvent::Move && insisted.isValid())
+            InsistOnPlace();
+        if (watched == &window) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::WindowStateChange:
+                Follow();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    void InsistOnPlace()
+    {
+        constexpr int Moment = 2000; // ms
+        const QRect place = std::exchange(insisted, QRect());
+        QWindow* handle = window.windowHandle();
+        if (insistedFor.elapsed() > Moment || !handle || !window.isVisible() || (window.windowState() & NotNormal)
+            || window.geometry() == place)
+            return;
+        handle->setGeometry(place);
+    }
+
+    // A window manager may maximise in steps (first the height, then the width, then the place), and a frame that
+    // changes with the state leaves the client a few pixels from the final place or size.
+    static bool TowardsMaximised(const QRect& place, const QRect& maximised)
+    {
+        constexpr int Slack = 8;
+        const auto near = [](int a, int b) { return std::abs(a - b) <= Slack; };
+        return (near(place.x(), maximised.x()) && near(place.y(), maximised.y())) || near(place.width(), maximised.width())
+            || near(place.height(), maximised.height());
+    }
+
+    void Follow()
+    {
+        if (!window.isVisible() || (window.windowState() & NotNormal))
+            return;
+        const QRect place = window.geometry();
+        if (!places.empty() && places.back() == place)
+            return;
+        places.push_back(place);
+        if (places.size() > Kept)
+            places.pop_front();
+    }
+
+    static constexpr std::size_t Kept = 8;
+    QWidget& window;
+    QRect insisted;
+    QElapsedTimer insistedFor;
+    std::deque<QRect> places;
+};
+
+NormalPlaces& NormalPlacesOf(QWidget& window)
+{
+    if (auto* places = window.findChild<NormalPlaces*>(QString::fromLatin1(NormalPlaces::Name), Qt::FindDirectChildrenOnly))
+        return *places;
+    return *new NormalPlaces(window);
+}
 
 } // namespace
 
 void HideInPlace(QWidget& window)
 {
-    window.setProperty(PlaceProperty, window.geometry());
+    const Qt::WindowStates state = window.windowState() & NotNormal;
+    QRect place = window.geometry();
+    if (state) {
+        place = NormalPlacesOf(window).Before(place);
+        if (!place.isValid())
+            place = window.normalGeometry();
+    }
+    window.setProperty(PlaceProperty, place.isValid() ? QVariant(place) : QVariant());
+    // A window the program shows again is meant to be seen: a minimised one comes back in the state under it.
+    window.setProperty(StateProperty, QVariant((state & ~Qt::WindowMinimized).toInt()));
     window.hide();
 }
 
 void ShowInPlace(QWidget& window)
 {
+    NormalPlaces& places = NormalPlacesOf(window);
     const QVariant place = window.property(PlaceProperty);
+    const auto state = Qt::WindowStates(window.property(StateProperty).toInt());
     QWindow* handle = window.windowHandle();
     if (place.isValid() && handle) {
         // Only a changed place is sent to the window system, with the client area's static gravity, and a window
@@ -30,6 +161,17 @@ void ShowInPlace(QWidget& window)
         const QRect rect = place.toRect();
         handle->setGeometry(rect.translated(1, 0));
         handle->setGeometry(rect);
+        // On Wayland the widget keeps the size it had, maximised, and gives it to its window again at showing.
+        if (window.geometry() != rect)
+            window.setGeometry(rect);
+        if (!state && handle->screen() && !handle->screen()->availableVirtualGeometry().contains(rect))
+            places.Insist(rect);
     }
+    // The window is mapped in its normal state at its normal place and maximised once mapped: a window manager that
+    // maps a window already maximised (icewm) takes the maximised size as the one to restore it to.
+    if (state)
+        window.setWindowState(window.windowState() & ~NotNormal);
     window.show();
+    if (state)
+        window.setWindowState(window.windowState() | state);
 }

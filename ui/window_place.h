@@ -8,5 +8,8 @@ class QWidget;
 // program never set is placed anew by the window manager at every showing; a place set just before showing goes out
 // with the window (a user-set position of the client area, static gravity), so the window manager keeps it.
 // The first showing is left to the window system. On Wayland the compositor places every showing regardless.
+// A window hidden maximised or full screen comes back so, and its normal place and size (the ones it had before the
+// pupil maximised it) go out as the place to restore it to; from its first showing on, ShowInPlace follows the
+// window's normal place for that.
 void HideInPlace(QWidget& window);
 void ShowInPlace(QWidget& window);

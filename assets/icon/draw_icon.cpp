@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 //
 // Draws the program icon, a small application window with lines of writing and a pencil, and writes it as PNGs of
-// 16, 32, 48 and 128 pixels and as an .ico of three images (32 × 32 in 2 colours, 32 × 32 and 16 × 16 in 16 colours).
+// 16, 32, 48 and 128 pixels, as the same pixels uncompressed (.argb, built into the program as its window icon) and
+// as an .ico of three images (32 × 32 in 2 colours, 32 × 32 and 16 × 16 in 16 colours).
 // Redraw them from the root of the repository with:
 //   cmake --build build --target draw_icon && build/assets/draw_icon assets/icon
 // A second argument also writes each PNG enlarged eight times into that folder, for looking at:
 //   build/assets/draw_icon assets/icon /tmp/icon_preview
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -342,6 +344,26 @@ bool Save(const QImage& image, const QString& path)
     return false;
 }
 
+// The pixels as the program builds them in (argb_to_pixels.cmake): 32-bit little-endian words 0xAARRGGBB, not
+// premultiplied, top row first, no header.
+bool SaveArgb(const QImage& image, const QString& path)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray bytes;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.append(static_cast<char>((pixel >> shift) & 0xff));
+        }
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -365,7 +387,7 @@ int main(int argc, char* argv[])
         { 128, DrawIcon(Large, 128, Colour, true) } } };
     for (const auto& [size, image] : pngs) {
         const QString name = QStringLiteral("kornyavka-%1.png").arg(size);
-        if (!Save(image, output.filePath(name)))
+        if (!Save(image, output.filePath(name)) || !SaveArgb(image, output.filePath(QStringLiteral("kornyavka-%1.argb").arg(size))))
             return 1;
         if (previewed && !Save(Enlarged(image), preview.filePath(name)))
             return 1;

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
+#include "program_icon.h"
+
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QTest>
 #include <QtEndian>
 
@@ -49,7 +53,8 @@ QRgb Seen(QRgb pixel)
 
 } // namespace
 
-// The program icon: the PNGs in the resources and the .ico of the Windows build.
+// The program icon: the PNGs in the resources, the window icon built from raw pixels, and the .ico of the Windows
+// build.
 class IconTest : public QObject {
     Q_OBJECT
 
@@ -71,6 +76,19 @@ private slots:
         QVERIFY(icon.hasAlphaChannel());
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+
+    void shouldGiveWindowIconThePngsPixels_data() { shouldBuildEachSizeOfWindowIconIntoResources_data(); }
+
+    void shouldGiveWindowIconThePngsPixels()
+    {
+        QFETCH(int, size);
+        const QIcon icon = ProgramIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage built = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage png = QImage(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(built.size(), QSize(size, size));
+        QCOMPARE(built, png);
     }
 
     void shouldListThreePalettedImagesInIco_data()
@@ -158,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(IconTest)
+QTEST_MAIN(IconTest)
 #include "icon_test.moc"

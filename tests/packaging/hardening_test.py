@@ -8,8 +8,9 @@ Usage: hardening_test.py [--compile-commands FILE] [--same-code-as BUILT] PROGRA
 Each PROGRAM: position-independent, relocations read-only and bound at start, a non-executable stack, the stack
 protector, fortified libc calls (no printf-family call left unfortified) and control-flow protection (endbr64 at the
 entry of the functions). Most fortified calls leave a trace only where the compiler knows the size of a buffer, so
---compile-commands also checks that every file was compiled with the flags, and --same-code-as that a packaged
-program holds the very code of the built one (stripping leaves .text as it is).
+--compile-commands also checks that every file was compiled with the flags (stack clash protection among them, which
+leaves no trace in the file either), and --same-code-as that a packaged program holds the very code of the built one
+(stripping leaves .text as it is).
 """
 import argparse
 import json
@@ -110,6 +111,8 @@ def check_compile_commands(path):
         if platform.machine() in ("x86_64", "AMD64") and last_option(arguments, r"-fcf-protection(=\w+)?") not in (
                 "-fcf-protection", "-fcf-protection=full"):
             missing.append("-fcf-protection")
+        if last_option(arguments, r"-f(no-)?stack-clash-protection") != "-fstack-clash-protection":
+            missing.append("-fstack-clash-protection")
         if "-Werror=format-security" not in arguments or last_option(arguments, r"-W(no-)?format") == "-Wno-format":
             missing.append("-Werror=format-security")
         if missing:

@@ -138,6 +138,14 @@ def run(program, log):
 
     app = wait_for(application, 20)
     checks.require(app is not None, "the program appears on the accessibility bus")
+    # Named as the pupil knows it, in Cyrillic, while the executable and the window class stay Latin.
+    checks.check(app.name == TITLE_MENU, f"the program is named {TITLE_MENU} on the bus", app.name)
+    shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{TITLE_MENU}$"],
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    window_class = subprocess.run(["xprop", "-id", shown[0], "WM_CLASS"], capture_output=True, text=True,
+                                  timeout=10).stdout if shown else ""
+    checks.check('"kornyavka"' in window_class, "the window class the desktop entry matches stays kornyavka",
+                 window_class.strip())
     menu = wait_for(lambda: window_titled(app, TITLE_MENU), 10)
     checks.require(menu is not None, f"the window titled {TITLE_MENU} is found")
     checks.check(menu.getRole() == pyatspi.ROLE_FRAME, f"{TITLE_MENU} is announced as a window", menu.getRoleName())

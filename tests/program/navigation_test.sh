@@ -76,6 +76,49 @@ click "$variant" 532 424 # Command3, "Выход"
 expect_end "Выход"
 passed=1
 
+# The colour of a window's pixel at client-relative (x, y), as "r,g,b", read from the X server.
+pixel_of() {
+    xwd -silent -id "$1" | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+h = struct.unpack(">25I", data[:100])
+header, order, bpp, line, ncolours = h[0], h[7], h[11], h[12], h[19]
+x, y = int(sys.argv[1]), int(sys.argv[2])
+at = header + 12 * ncolours + y * line + x * bpp // 8
+value = int.from_bytes(data[at:at + bpp // 8], "little" if order == 0 else "big")
+print("%d,%d,%d" % ((value >> 16) & 255, (value >> 8) & 255, value & 255))' "$2" "$3"
+}
+
+# The centre of the progress square k (0 to 19) in a variant window's client area.
+square_x() { echo $((56 + 24 * $1 + 12)); }
+SquareY=316
+White=255,255,255
+
+# A pupil's double click on an option (two presses 120 ms apart at the right-hand end of its click area): the first
+# press opens the variant where the menu was, and the second lands on its button «а», which must take no answer.
+# Then one click on «и» answers the first item: its square changes colour, and the second stays white.
+start
+menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
+for choice in "3 236" "6 276"; do
+    read -r number y <<<"$choice"
+    read -r left top < <(xwininfo -id "$menu" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+    xdotool mousemove $((left + 405)) $((top + y)) click --repeat 2 --delay 120 1
+    variant=$(window_named "Вариант $number") || fail "a double click on option $number did not bring up Вариант $number"
+    click "$variant" 560 180 # Command1, «и»
+    for _ in $(seq 100); do
+        [ "$(pixel_of "$variant" "$(square_x 0)" "$SquareY")" != "$White" ] && break
+        sleep 0.05
+    done
+    [ "$(pixel_of "$variant" "$(square_x 0)" "$SquareY")" != "$White" ] || fail "Вариант $number: the click on «и» answered nothing"
+    second=$(pixel_of "$variant" "$(square_x 1)" "$SquareY")
+    [ "$second" = "$White" ] || fail "Вариант $number: the double click on option $number gave an answer (second square $second)"
+    click "$variant" 376 424 # Command4, "Повторить"
+    menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back from Вариант $number"
+done
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+passed=$((passed + 1))
+
 if under_window_manager; then
     start
     menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
@@ -88,7 +131,7 @@ if under_window_manager; then
     variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3"
     click_close_button "$variant"
     expect_end "the close button of Вариант 3's frame"
-    passed=3
+    passed=$((passed + 2))
 fi
 trap - EXIT
 echo "$passed passed, 0 failed"

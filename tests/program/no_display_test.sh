@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
 # When the program cannot open its window it says why in one Russian line, then gives the toolkit's own fatal text,
-# and exits with status 1, not with a core dump. The toolkit's other messages pass through unchanged.
+# and exits with status 1, not with a core dump. The toolkit's other messages pass through unchanged. The line tells
+# no display named, a name that is no address, an address where no display answers, and a display that answers but
+# cannot be used apart; a platform is named by QT_QPA_PLATFORM or by the -platform argument.
 # Usage: no_display_test.sh <kornyavka executable>; run under xvfb-run for the cases with a display.
 set -uo pipefail
 program=$1
@@ -10,6 +12,10 @@ no_display="Корнявке нужен графический рабочий с
 no_wayland_plugin="Корнявке нужен модуль Qt для Wayland: установите пакет qt6-wayland."
 no_xcb_plugin="Корнявке нужен модуль Qt для X11: установите пакет libqt6gui6."
 unknown_plugin="Корнявке не найден модуль Qt «nosuch», названный в QT_QPA_PLATFORM."
+unknown_plugin_argument="Корнявке не найден модуль Qt «nonsense», названный в параметре -platform."
+unusable_display="Корнявке не удалось открыть окно на этом рабочем столе."
+nothing_at() { echo "Корнявке нужен графический рабочий стол: по адресу «$1» из $2 дисплея нет."; }
+no_address="Корнявке нужен графический рабочий стол: «garbage» в DISPLAY — не адрес дисплея."
 toolkit_fatal="This application failed to start because no Qt platform plugin could be initialized.*"
 passed=0
 failed=0
@@ -34,12 +40,18 @@ with_only_plugins() {
 mkdir -m 700 "$scratch/runtime"
 /usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$scratch/runtime/wayland-test"
 
-# check NAME EXPECTED-LINE PASSED-THROUGH-PATTERN EXECUTABLE [VARIABLE=VALUE...]
+# check NAME EXPECTED-LINE PASSED-THROUGH-PATTERN EXECUTABLE [VARIABLE=VALUE...] [-- ARGUMENT...]
 check() {
     local name=$1 expected=$2 through=$3 executable=$4
     shift 4
-    local output status problems=()
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" "$executable" 2>&1 </dev/null)
+    local variables=() arguments=() output status problems=()
+    while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
+        variables+=("$1")
+        shift
+    done
+    [ "$#" -eq 0 ] || arguments=("${@:2}")
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${variables[@]}" \
+        "$executable" "${arguments[@]}" 2>&1 </dev/null)
     status=$?
     [ "$status" -eq 1 ] || problems+=("status $status")
     [ "$(grep -c 'Корнявке' <<<"$output")" -eq 1 ] || problems+=("not exactly one line of ours")
@@ -57,14 +69,22 @@ check() {
 }
 
 check "no display at all" "$no_display" "" "$program"
-check "an unreachable display" "$no_display" "could not connect to display" "$program" DISPLAY=:97
-check "an unreachable Wayland display" "$no_display" "" "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-97
+check "no X server at a local address" "$(nothing_at :97 DISPLAY)" "could not connect to display" "$program" DISPLAY=:97
+check "no X server at a network address" "$(nothing_at localhost:48 DISPLAY)" "" "$program" DISPLAY=localhost:48
+check "a DISPLAY that is no address" "$no_address" "" "$program" DISPLAY=garbage
+check "an unreachable Wayland display" "$(nothing_at wayland-97 WAYLAND_DISPLAY)" "" "$program" QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=wayland-97
 check "the plug-in loader's own diagnostics" "$no_display" "checking directory path" "$program" QT_DEBUG_PLUGINS=1
 check "a Wayland desktop without the Wayland plug-in" "$no_wayland_plugin" "" "$(with_only_plugins xcb offscreen)" \
     WAYLAND_DISPLAY=wayland-test XDG_RUNTIME_DIR="$scratch/runtime" XDG_SESSION_TYPE=wayland
 if [ -n "${DISPLAY:-}" ]; then
     check "a working display and a platform that does not exist" "$unknown_plugin" 'Could not find the Qt platform plugin "nosuch"' \
         "$program" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=nosuch
+    check "a working display and a platform argument that does not exist" "$unknown_plugin_argument" \
+        'Could not find the Qt platform plugin "nonsense"' "$program" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb -- -platform nonsense
+    # The X server is there but refuses a client without its cookie.
+    check "an X display that refuses the program" "$unusable_display" "could not connect to display" "$program" \
+        DISPLAY="$DISPLAY" XAUTHORITY=/dev/null
     check "an X display without the X11 plug-in" "$no_xcb_plugin" "" "$(with_only_plugins offscreen)" DISPLAY="$DISPLAY"
 else
     echo "FAIL: the cases with a working display need one (run under xvfb-run)" >&2

@@ -4,9 +4,16 @@
 # A window the pupil moved comes back exactly where it was left: the menu and "Вариант 3", each moved, sent away and
 # brought back, twice. Under a window manager the windows are dragged with Alt and the left button, as a pupil does;
 # on a bare X server they are moved with xdotool. Places are the client area's on the screen, as the server has them.
-# Usage: placement_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session, optionally under
-# with_openbox.sh.
+# A window maximised by the window manager is sent away and brought back, then restored.
+# A window left partly off the screen comes back there too.
+# Usage: placement_test.sh [--window-manager icewm|fluxbox] <kornyavka executable>; run under xvfb-run and
+# dbus-run-session, optionally under with_openbox.sh, or with the named window manager, which the test starts itself.
 set -euo pipefail
+window_manager=""
+if [ "$1" = --window-manager ]; then
+    window_manager=$2
+    shift 2
+fi
 program=$1
 passed=0
 failed=0
@@ -22,8 +29,27 @@ check() {
 
 abort() {
     echo "FAIL: $*" >&2
-    echo "$passed passed, $((failed + 1)) failed"
+    # A window left partly off the screen, its left edge at x = -150, comes back there: some window managers pull a newly
+# mapped window onto the screen or to their own place.
+if [ -n "$variant" ] && shown "Вариант 3"; then
+    click "$variant" 376 424
+    menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back before the move off the screen"
+fi
+IFS=, read -r x y <<<"$(place_of "$menu")"
+off=$(move_by "$menu" $((-150 - x)) 0 300)
+[ "$off" = "-150,$y" ] || abort "the menu could not be moved partly off the screen (at $off, wanted -150,$y)"
+click "$menu" 376 236
+variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 from the menu partly off the screen"
+click "$variant" 376 424
+menu=$(window_named "Корнявка") || abort "Повторить did not bring back the menu left partly off the screen"
+check "the menu back partly off the screen" "$(settled_place_of "$menu" "$off")" "$off"
+
+echo "$passed passed, $((failed + 1)) failed"
     exit 1
+}
+
+shown() {
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 
 window_named() {
@@ -69,14 +95,14 @@ under_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Moves a window by (dx, dy) and prints its new place.
+# Moves a window by (dx, dy) and prints its new place; under a window manager, held at (grab, 450) in the window.
 move_by() {
-    local window=$1 dx=$2 dy=$3 from x y
+    local window=$1 dx=$2 dy=$3 grab=${4:-20} from x y
     from=$(place_of "$window")
     IFS=, read -r x y <<<"$from"
     if under_window_manager; then
         # Inside the window, away from its controls; each step apart, as a hand moves.
-        x=$((x + 20)) y=$((y + 450))
+        x=$((x + grab)) y=$((y + 450))
         xdotool mousemove "$x" "$y"
         xdotool keydown alt
         sleep 0.1
@@ -99,9 +125,106 @@ click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# The client area's size, as "WIDTHxHEIGHT".
+size_of() {
+    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+DesignSize=609x463
+
+maximised() {
+    xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT\|_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ'
+}
+
+# Waits up to 3 s for a window to be maximised (true) or back in its normal state (false), at a steady size.
+wait_maximised() {
+    local window=$1 wanted=$2
+    for _ in $(seq 60); do
+        if maximised "$window"; then
+            [ "$wanted" = true ] && [ "$(size_of "$window")" != "$DesignSize" ] && break
+        else
+            [ "$wanted" = false ] && break
+        fi
+        sleep 0.05
+    done
+    steady_geometry_of "$window" >/dev/null
+}
+
+# The place and size once two readings 0.2 s apart agree: a window manager may maximise or restore in steps.
+steady_geometry_of() {
+    local geometry last=""
+    for _ in $(seq 15); do
+        geometry="$(place_of "$1") $(size_of "$1")"
+        [ "$geometry" = "$last" ] && break
+        last=$geometry
+        sleep 0.2
+    done
+    echo "$geometry"
+}
+
+# Maximises a window as the frame's button does (the window manager's own maximising, asked for with wmctrl), sends
+# it away with "Повторить" (and back through the menu's option 3, or with the menu's option 3 and back), checks it
+# comes back maximised, restores it the same way and prints how it came back and its place and size then.
+maximised_round_trip() {
+    local window=$1 which=$2 other
+    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+    wait_maximised "$window" true
+    maximised "$window" || abort "$which: the window manager did not maximise it"
+    if [ "$which" = menu ]; then
+        click "$window" 376 236
+        other=$(window_named "Вариант 3") || abort "$which: option 3 did not open Вариант 3"
+        click "$other" 376 424
+        window=$(window_named "Корнявка") || abort "$which: Повторить did not bring the menu back"
+    else
+        click "$window" 376 424
+        other=$(window_named "Корнявка") || abort "$which: Повторить did not bring the menu back"
+        click "$other" 376 236
+        window=$(window_named "Вариант 3") || abort "$which: option 3 did not open Вариант 3 again"
+    fi
+    wait_maximised "$window" true
+    local back=normal
+    maximised "$window" && back=maximised
+    wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+    wait_maximised "$window" false
+    for _ in $(seq 60); do
+        [ "$(size_of "$window")" = "$DesignSize" ] && break
+        sleep 0.05
+    done
+    echo "back $back, restored at $(steady_geometry_of "$window")"
+}
+
+wm_pid=""
+wm_home=""
+finish() {
+    kill "$pid" 2>/dev/null || true
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        timeout 5 tail --pid="$wm_pid" -f /dev/null || kill -KILL "$wm_pid" 2>/dev/null || true
+    fi
+    [ -z "$wm_home" ] || rm -rf "$wm_home"
+}
+pid=""
+trap finish EXIT
+
+if [ -n "$window_manager" ]; then
+    # With a private home, so that no user's settings take part and nothing is written to the caller's.
+    wm_home=$(mktemp -d)
+    case $window_manager in
+    icewm) HOME=$wm_home XDG_CONFIG_HOME=$wm_home icewm >"$wm_home/log" 2>&1 & ;;
+    fluxbox) HOME=$wm_home XDG_CONFIG_HOME=$wm_home fluxbox >"$wm_home/log" 2>&1 & ;;
+    *) abort "no such window manager in this test: $window_manager" ;;
+    esac
+    wm_pid=$!
+    for _ in $(seq 100); do
+        under_window_manager && break
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    under_window_manager || { cat "$wm_home/log" >&2; abort "$window_manager did not start"; }
+fi
+
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 menu=$(window_named "Корнявка") || abort "no window titled Корнявка"
 first=$(steady_place_of "$menu")
@@ -137,6 +260,31 @@ for round in 1 2; do
 done
 
 check "the menu back at the end" "$(settled_place_of "$menu" "$expected_menu")" "$expected_menu"
-kill "$pid"
+
+if under_window_manager; then
+    # A window maximised by the window manager, sent away and brought back, comes back maximised, and restoring it
+    # gives its design size at the place it had before it was maximised. The menu and Вариант 3 in turn.
+    check "the menu maximised, brought back and restored" "$(maximised_round_trip "$menu" menu)" \
+        "back maximised, restored at $expected_menu $DesignSize"
+    click "$menu" 376 236
+    variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for maximising"
+    check "Вариант 3 maximised, brought back and restored" "$(maximised_round_trip "$variant" variant)" \
+        "back maximised, restored at $expected_variant $DesignSize"
+fi
+# A window left partly off the screen, its left edge at x = -150, comes back there: some window managers pull a newly
+# mapped window onto the screen or to their own place.
+if [ -n "$variant" ] && shown "Вариант 3"; then
+    click "$variant" 376 424
+    menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back before the move off the screen"
+fi
+IFS=, read -r x y <<<"$(place_of "$menu")"
+off=$(move_by "$menu" $((-150 - x)) 0 300)
+[ "$off" = "-150,$y" ] || abort "the menu could not be moved partly off the screen (at $off, wanted -150,$y)"
+click "$menu" 376 236
+variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 from the menu partly off the screen"
+click "$variant" 376 424
+menu=$(window_named "Корнявка") || abort "Повторить did not bring back the menu left partly off the screen"
+check "the menu back partly off the screen" "$(settled_place_of "$menu" "$off")" "$off"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

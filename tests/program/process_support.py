@@ -5,6 +5,7 @@ so that a reused pid is never signalled), and the grade a count of right answers
 
 import os
 import signal
+import subprocess
 import sys
 import time
 

@@ -5,13 +5,17 @@
 
 Sets up, privately in a temporary folder: a Russian locale, a speech server with espeak-ng whose sound goes to ALSA's
 null device, Orca's settings, the accessibility bus and the window manager openbox. Orca writes every utterance to its
-debug file as a "SPEECH OUTPUT" line; the file is a pseudo-terminal, so Orca's buffered writer gives each line at once.
-The test presses keys with xdotool (Tab, Space, Orca's left-click command on the keypad, its review keys) and checks,
-step by step, what is heard against what is on show, read through the accessibility bus. Every wait is bounded;
-everything the test started is ended, and checked to be.
+debug file as a "SPEECH OUTPUT" line, every line of its braille display as a "BRAILLE LINE" line, and every cut of its
+own speech as "Interrupting presentation"; the file is a pseudo-terminal, so Orca's buffered writer gives each line at
+once. The test presses keys with xdotool (Tab, Space, Orca's left-click command on the keypad, its review keys) and
+clicks the real mouse, and checks, step by step, what is heard and brailled against what is on show, read through the
+accessibility bus, and that nothing cuts the program's announcements short before the pupil's next key. Every wait is
+bounded; everything the test started is ended, and checked to be. Braille is on in Orca's settings with no display
+attached: Orca logs the lines all the same.
 
 Usage: screen_reader_test.py <kornyavka executable>; run under xvfb-run and dbus-run-session, with Debian's
-/usr/bin/python3 (the one that has python3-pyatspi).
+/usr/bin/python3 (the one that has python3-pyatspi). KORNYAVKA_ORCA_LOG names a file to keep what was heard and
+brailled in; KORNYAVKA_ORCA_DEBUG one to keep Orca's whole debug log in.
 """
 
 import json
@@ -38,13 +42,26 @@ QUESTIONS = 20
 PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
 LEFT_PRESS_HINT = "открывается левой кнопкой мыши"
 RESET_HINT = "срабатывает от левой кнопки мыши"
-# Orca's keys in its desktop layout: the keypad's slash clicks the left button on the object in focus, Enter tells
-# where the pupil is, minus enters and leaves review, Page Up and Home step to the next and the previous line.
-LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE = "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up"
+# Orca's keys in the keyboard layout that KORNYAVKA_ORCA_LAYOUT names. Desktop (the default): the keypad's slash
+# clicks the left button on the object in focus, Enter tells where the pupil is, minus enters and leaves review,
+# Page Up and Home step to the next and the previous line, and with the Orca key (Insert) the middle key reads the
+# whole object under review. Laptop, for a keyboard with no keypad: the same with the Orca key (Caps Lock) and letters.
+LAYOUT = os.environ.get("KORNYAVKA_ORCA_LAYOUT", "desktop")
+if LAYOUT == "laptop":
+    LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE, PREVIOUS_LINE, CURRENT_OBJECT = (
+        "Caps_Lock+7", "Caps_Lock+Return", "Caps_Lock+p", "Caps_Lock+o", "Caps_Lock+u", "Caps_Lock+ctrl+k")
+else:
+    LEFT_CLICK, WHERE_AM_I, REVIEW, NEXT_LINE, PREVIOUS_LINE, CURRENT_OBJECT = (
+        "KP_Divide", "KP_Enter", "KP_Subtract", "KP_Page_Up", "KP_Home", "Insert+KP_Begin")
 # A window that comes up after one of Orca's own commands is named as the context of the control in focus, without
 # its role; after a click of the real mouse, as a window ("рамка").
 TITLE_HEARD = r"^{}( рамка)?\.?$"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
+
+
+BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
+# Orca cuts its speech only through this one call, which logs the line; a key, a mouse press and a window left call it.
+INTERRUPTED = "DEFAULT: Interrupting presentation"
 
 
 checks = Checks()
@@ -57,13 +74,17 @@ def spoken(prompt):
 
 
 class Speech:
-    """What Orca says, line by line, read from its debug file as Orca writes it."""
+    """What Orca says, line by line, read from its debug file as Orca writes it; and, in the order logged, what it
+    says, brailles and cuts short."""
 
     def __init__(self, master, log):
         self.master = master
         self.log = log
         self.utterances = []
+        self.events = []  # ("speech" | "braille" | "interrupted", text, when read)
         self.lock = threading.Lock()
+        debug = os.environ.get("KORNYAVKA_ORCA_DEBUG")
+        self.debug = open(debug, "w") if debug else None
         self.thread = threading.Thread(target=self._read, daemon=True)
         self.thread.start()
 
@@ -79,11 +100,63 @@ class Speech:
             pending += data
             *lines, pending = pending.split(b"\n")
             for line in lines:
-                match = SPEECH.search(line.decode("utf-8", "replace"))
-                if match:
-                    with self.lock:
-                        self.utterances.append(match.group(1).strip())
-                    print(f"    heard: {match.group(1).strip()}", file=self.log, flush=True)
+                self._take(line.decode("utf-8", "replace"))
+                if self.debug:
+                    print(line.decode("utf-8", "replace"), file=self.debug, flush=True)
+
+    def _take(self, line):
+        now = time.monotonic()
+        match = SPEECH.search(line)
+        if match:
+            with self.lock:
+                self.utterances.append(match.group(1).strip())
+                self.events.append(("speech", match.group(1).strip(), now))
+            print(f"    heard: {match.group(1).strip()}", file=self.log, flush=True)
+            return
+        match = BRAILLE.search(line)
+        if match:
+            with self.lock:
+                self.events.append(("braille", match.group(1).strip(), now))
+            print(f"    brailled: {match.group(1).strip()}", file=self.log, flush=True)
+        elif INTERRUPTED in line:
+            with self.lock:
+                self.events.append(("interrupted", "", now))
+            print("    (cut short)", file=self.log, flush=True)
+
+    def event_mark(self):
+        with self.lock:
+            return len(self.events)
+
+    def events_since(self, mark):
+        with self.lock:
+            return self.events[mark:]
+
+    def quiet(self, seconds, patience=10):
+        """Waits until Orca has logged nothing for the given seconds, as a pupil listens to the end."""
+        deadline = time.monotonic() + patience
+        while time.monotonic() < deadline:
+            with self.lock:
+                last = self.events[-1][2] if self.events else 0
+            if time.monotonic() - last >= seconds:
+                return True
+            time.sleep(0.05)
+        return False
+
+    def brailled(self, patterns, mark, seconds=5):
+        """Waits until braille lines matching the patterns have been shown in this order since the event mark."""
+        deadline = time.monotonic() + seconds
+        while True:
+            lines = [text for kind, text, _ in self.events_since(mark) if kind == "braille"]
+            position, missing = 0, []
+            for pattern in patterns:
+                index = next((i for i in range(position, len(lines)) if re.search(pattern, lines[i])), None)
+                if index is None:
+                    missing.append(pattern)
+                else:
+                    position = index + 1
+            if not missing or time.monotonic() >= deadline:
+                return missing, lines
+            time.sleep(0.05)
 
     def mark(self):
         with self.lock:
@@ -120,8 +193,8 @@ def exact(text):
 
 
 def notification(text):
-    """What Orca says for a notification that is shown: its role, then its name."""
-    return r"^уведомление " + re.escape(text) + r"\.?$"
+    """What Orca says, and brailles, for the program's announcement: its words alone, with no role before them."""
+    return exact(text)
 
 
 class Bus:
@@ -142,6 +215,16 @@ class Bus:
                             and window.getState().contains(self.pyatspi.STATE_SHOWING):
                         return window
         return None
+
+    def option_centre(self, name):
+        """Where an option of the menu is on the screen, for the real mouse."""
+        menu = self.window("Корнявка")
+        options = [c for c in (menu or []) if c is not None and c.name == name
+                   and c.getRole() == self.pyatspi.ROLE_RADIO_BUTTON]
+        if len(options) != 1:
+            return None
+        box = options[0].queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2
 
     def prompt(self, window):
         window.clearCache()
@@ -176,9 +259,9 @@ class Screen:
         self.window = None
         self.prompt = ""
 
-    def variant_comes_up(self):
-        self.window = wait_until(lambda: self.bus.window("Вариант 3"), 15)
-        checks.require(self.window is not None, "the window Вариант 3 comes up")
+    def variant_comes_up(self, title="Вариант 3"):
+        self.window = wait_until(lambda: self.bus.window(title), 15)
+        checks.require(self.window is not None, f"the window {title} comes up")
         self.prompt = wait_until(lambda: self.bus.prompt(self.window), 5) or ""
         checks.require(self.prompt, "a prompt is on show")
 
@@ -196,7 +279,8 @@ class Screen:
     def review_lines(self):
         squares = " ".join(self.bus.squares(self.window))
         correct = squares.count(": верно")
-        return [re.escape(squares), rf"^Правильных ответов -\s+{correct} {re.escape(grade_of(correct))}$",
+        counts = f"Верно: {correct}, неверно: {QUESTIONS - correct}, без ответа: 0"
+        return [re.escape(squares), exact(counts), rf"^Правильных ответов -\s+{correct} {re.escape(grade_of(correct))}$",
                 r"^Время - \d+ Повторить Выход$"]
 
 
@@ -206,6 +290,48 @@ class Step(NamedTuple):
     heard: Callable[[], list]  # the patterns heard, in this order; asked once the screen has settled
     settle: Callable[[], None] = lambda: None
     unheard: str = ""  # a pattern that must not be heard before the last of them
+    brailled: Callable[[], list] = lambda: []  # the patterns of braille lines shown, in this order
+    act: Callable[[], None] = lambda: None  # what the pupil does besides the keys, such as a click of the mouse
+    uncut: Callable[[], str] = None  # the pattern of an announcement that nothing may cut short before the next key
+
+
+def click_option(bus, name):
+    """A click of the real mouse's left button on an option of the menu."""
+    centre = bus.option_centre(name)
+    checks.require(centre is not None, f"the menu shows {name}")
+    subprocess.run(["xdotool", "mousemove", "--sync", str(centre[0]), str(centre[1]), "click", "1"], check=True,
+                   timeout=20)
+
+
+def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить"):
+    """A variant comes up: the window's title and the button in focus (with its hint), and only then the prompt. The
+    braille display shows the focus in its window and program, then the prompt."""
+    hint = [exact(RESET_HINT)] if focus == "Повторить" else []
+    return Step(what, keys, lambda: [TITLE_HEARD.format(title), exact(f"{focus} нажимаемая кнопка"), *hint,
+                                     notification(spoken(screen.prompt))],
+                lambda: screen.variant_comes_up(title),
+                brailled=lambda: [exact(f"Корнявка приложение {title} рамка {focus} нажимаемая кнопка"),
+                                  notification(spoken(screen.prompt))],
+                act=act, uncut=lambda: notification(spoken(screen.prompt)))
+
+
+def prompt_in_review(screen):
+    """Review from the bottom line, where a variant opens: one line up the counts of the squares, short; then the
+    squares, each readable alone (Orca's command for the object under review); the prompt five lines up. Each key cuts
+    the line before it short, so the pupil need not hear the twenty squares to the end."""
+    return Step("review from the bottom line: the counts, the squares one by one, and five lines up the prompt",
+                (REVIEW, PREVIOUS_LINE, PREVIOUS_LINE, CURRENT_OBJECT, *([PREVIOUS_LINE] * 3), REVIEW),
+                lambda: [exact("Верно: 0, неверно: 0, без ответа: 20"), r"^Ответ 1 из 20: нет ответа Ответ 2 из 20",
+                         r"^Ответ 1 из 20: нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
+
+
+def back_to_menu(option, title_heard=True):
+    """Orca's click on Повторить. After a few openings Orca now and then leaves out the menu's title as it comes back
+    (seen once in several runs, after an opening by the mouse); the braille line shows the menu as the context all the
+    same, and so does the option's line."""
+    title = [TITLE_HEARD.format("Корнявка")] if title_heard else []
+    return Step(f"Orca's left click on Повторить: back in the menu, on {option}", (LEFT_CLICK,),
+                lambda: [*title, r"^" + option], brailled=lambda: [rf"Корнявка рамка &=y {option} радио-кнопка$"])
 
 
 def steps(screen):
@@ -215,39 +341,55 @@ def steps(screen):
         expected = []
         answers.append(Step(f"answer {k + 1}: its verdict, then the next prompt or the result, as one utterance",
                             ("space",), lambda expected=expected: [notification(expected[0])],
-                            lambda k=k, expected=expected: expected.append(screen.answer_shows(k))))
+                            lambda k=k, expected=expected: expected.append(screen.answer_shows(k)),
+                            brailled=lambda expected=expected: [notification(expected[0])],
+                            uncut=lambda expected=expected: notification(expected[0])))
     return [
         Step("the menu comes up: its title, then the option in focus and that it opens with the left button", (),
-             lambda: [exact("Корнявка рамка"), exact("Вариант 2"), exact(LEFT_PRESS_HINT)]),
+             lambda: [exact("Корнявка рамка"), exact("Вариант 2"), exact(LEFT_PRESS_HINT)],
+             brailled=lambda: [r"^(Корнявка приложение )?Корнявка рамка & y Вариант 2 радио-кнопка$"]),
         Step("Tab: the next option and its hint", ("Tab",), lambda: [exact("Вариант 3"), exact(LEFT_PRESS_HINT)]),
         Step("Space on an option opens nothing: where am I finds Вариант 3 still", ("space", WHERE_AM_I),
              lambda: [exact("пробел"), r"Вариант 3"], unheard=TITLE_HEARD.format("Вариант 3")),
-        Step("Orca's left click on Вариант 3: the prompt, the window's title, Повторить in focus and its hint",
-             (LEFT_CLICK,), lambda: [notification(spoken(screen.prompt)), TITLE_HEARD.format("Вариант 3"),
-                                     exact("Повторить нажимаемая кнопка"), exact(RESET_HINT)], screen.variant_comes_up),
+        opening("Orca's left click on Вариант 3: its title, Повторить in focus and its hint, then the prompt", "Вариант 3",
+                screen, (LEFT_CLICK,)),
         Step("Space on Повторить leaves nothing: where am I finds it still, with its hint", ("space", WHERE_AM_I),
              lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка.*" + RESET_HINT],
              unheard=TITLE_HEARD.format("Корнявка")),
         Step("Tab twice: Выход, then the letter и", ("Tab", "Tab"),
              lambda: [exact("Выход нажимаемая кнопка"), exact("и нажимаемая кнопка")]),
         *answers,
-        Step("review reads the squares, the result row and the time line as on screen",
-             (REVIEW, *([NEXT_LINE] * 4), REVIEW), screen.review_lines),
+        Step("review reads the squares, their counts, the result row and the time line as on screen",
+             (REVIEW, *([NEXT_LINE] * 5), REVIEW), screen.review_lines),
         Step("Shift+Tab twice: back to Повторить, with its hint", ("shift+Tab", "shift+Tab"),
              lambda: [exact("Выход нажимаемая кнопка"), exact("Повторить нажимаемая кнопка"), exact(RESET_HINT)]),
-        Step("Orca's left click on Повторить: back in the menu, on Вариант 3", (LEFT_CLICK,),
-             lambda: [TITLE_HEARD.format("Корнявка"), r"^Вариант 3"]),
-        Step("Orca's left click on Вариант 3 again: the prompt drawn last and the window's title", (LEFT_CLICK,),
-             lambda: [notification(spoken(screen.prompt)), TITLE_HEARD.format("Вариант 3")], screen.variant_comes_up),
-        Step("Tab: Выход", ("Tab",), lambda: [exact("Выход нажимаемая кнопка")]),
+        back_to_menu("Вариант 3"),
+        opening("Orca's left click on Вариант 3 again: the prompt drawn last, after the focus", "Вариант 3", screen,
+                (LEFT_CLICK,)),
+        prompt_in_review(screen),
+        back_to_menu("Вариант 3", title_heard=False),
+        opening("a click of the mouse on Вариант 5: the prompt after the focus", "Вариант 5", screen,
+                act=lambda: click_option(screen.bus, "Вариант 5")),
+        prompt_in_review(screen),
+        back_to_menu("Вариант 5", title_heard=False),
+        opening("a click of the mouse on Вариант 6: the prompt after the focus", "Вариант 6", screen,
+                act=lambda: click_option(screen.bus, "Вариант 6")),
+        prompt_in_review(screen),
+        back_to_menu("Вариант 6", title_heard=False),
+        Step("Shift+Tab: Вариант 1 and its hint", ("shift+Tab",), lambda: [exact("Вариант 1"), exact(LEFT_PRESS_HINT)]),
+        opening("Orca's left click on Вариант 1: the prompt after the focus, which is on Выход", "Вариант 1", screen,
+                (LEFT_CLICK,), focus="Выход"),
+        prompt_in_review(screen),
     ]
 
 
-def take(speech, step, patience):
-    """Presses the step's keys and checks what is heard; gives whether all of it was."""
+def take(speech, step, patience, screen):
+    """Does the step and checks what is heard and brailled; gives whether all of it was heard."""
     mark = speech.mark()
+    events = speech.event_mark()
     if step.keys:
         press(*step.keys)
+    step.act()
     step.settle()
     patterns = step.heard()
     found, end = speech.wait_for(patterns, mark, patience)
@@ -257,6 +399,19 @@ def take(speech, step, patience):
     if step.unheard:
         wrong = [u for u in heard[: end - mark] if re.search(step.unheard, u)]
         checks.check(not wrong, f"{step.what}: nothing else", f"heard: {wrong}")
+    lines = step.brailled()
+    if lines:
+        unseen, shown = speech.brailled(lines, events, patience if not missing else 3)
+        checks.check(not unseen, f"{step.what}: brailled", f"not brailled: {unseen}; brailled: {shown[-6:]}")
+    if step.uncut:
+        # The pupil listens to the end before the next key; whatever Orca still had queued is presented by then.
+        speech.quiet(1.0)
+        later = speech.events_since(events)
+        announcement = step.uncut()
+        said = [i for i, (kind, text, _) in enumerate(later) if kind == "speech" and re.search(announcement, text)]
+        cut = [i for i, (kind, _, _) in enumerate(later) if kind == "interrupted" and said and i > said[-1]]
+        checks.check(said and not cut, f"{step.what}: nothing cuts it short before the next key",
+                     f"after it: {[(kind, text) for kind, text, _ in later[said[-1]:]] if said else later}")
     return not missing
 
 
@@ -267,12 +422,14 @@ def run(program, speech, bus_env, log, started):
     screen = Screen(Bus(kornyavka.pid))
     patience = 30  # seconds for the first step, the program's start; cut short once a step is not heard
     for step in steps(screen):
-        if not take(speech, step, patience):
+        if not take(speech, step, patience, screen):
             patience = 3
         elif patience > 15:
             patience = 15
     ticks = [u for u in speech.since(0) if re.fullmatch(r"\d+\.?", u) or "Время -" in u and "Повторить" not in u]
     checks.check(not ticks, "the seconds are never spoken unasked", f"heard: {ticks}")
+    latin = [text for kind, text, _ in speech.events_since(0) if kind == "braille" and "kornyavka" in text.lower()]
+    checks.check(not latin, "braille names the program «Корнявка», never by its executable", f"brailled: {latin[:3]}")
 
     press("space")
     try:
@@ -314,8 +471,10 @@ def private_home(folder):
         asoundrc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
     prefs = os.path.join(folder, "orca")
     os.makedirs(prefs)
-    general = {"enableSpeech": True, "enableBraille": False, "enableBrailleMonitor": False, "enableKeyEcho": True,
-               "speechServerFactory": "speechdispatcherfactory", "keyboardLayout": 1,
+    general = {"enableSpeech": True, "enableBraille": True, "enableBrailleMonitor": False, "enableKeyEcho": True,
+               "speechServerFactory": "speechdispatcherfactory",
+               "keyboardLayout": 2 if LAYOUT == "laptop" else 1,
+               "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"] if LAYOUT == "laptop" else ["Insert", "KP_Insert"],
                "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]}
     profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}
     with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
@@ -434,6 +593,10 @@ def main():
             # The test holds the terminal's other end too, so that reading never ends before Orca opens it.
             os.close(slave)
             os.close(master)
+        if os.environ.get("KORNYAVKA_ORCA_LOG"):
+            log.seek(0)
+            with open(os.environ["KORNYAVKA_ORCA_LOG"], "w") as kept:
+                kept.write(log.read())
         if checks.failed:
             log.seek(0)
             print("--- what was heard and logged ---\n" + log.read()[-6000:], file=sys.stderr)

@@ -6,7 +6,8 @@
 Under a headless weston: the program starts with Qt's Wayland platform and its menu is on the compositor's screen.
 Under weston's X11 backend inside a private Xvfb, where xdotool gives the compositor a mouse: a left press on Option3
 brings up "Вариант 3", an answer colours the first square, "Повторить" brings the menu back, "Выход" ends the program
-with status 0, and so does the close button of the window's frame, on the menu and on a variant window. Under a nested
+with status 0, and so does the close button of the window's frame, on the menu and on a variant window; on a taller
+output, the menu maximised with its frame's button comes back maximised and is restored to its size. Under a nested
 mutter (GNOME's compositor), Alt+F4 closes the menu from the compositor's side (xdg_toplevel.close): status 0 as well.
 
 What is on show is read twice: from the program's own protocol trace (WAYLAND_DEBUG=1: which toplevel, with which
@@ -528,6 +529,56 @@ def close_button(program, pointer, title):
         program.end()
 
 
+def maximised(executable, base, folder, log, display):
+    """A window maximised with its frame's button, sent away and brought back, comes back maximised, and the button
+    then restores it to its design size. weston's output is taller than the window here, so the sizes differ."""
+    runtime = tempfile.mkdtemp(prefix="runtime-", dir=folder)
+    environment = dict(base, XDG_RUNTIME_DIR=runtime, DISPLAY=display)
+    subprocess.run(["xdotool", "mousemove", "1279", "1023"], env=environment, timeout=10, check=True)
+    height = SURFACE[1] + 200
+    weston = start_weston(folder, log, "x11-backend.so", environment,
+                          [f"--width={SURFACE[0]}", f"--height={height}", "--output-count=1"])
+    pointer = Pointer(display, weston_window(display))
+    screen = Screen(dict(environment, WAYLAND_DISPLAY=SOCKET), folder, (0, 0))
+    program = Program(executable, client_environment(base, runtime, SOCKET), folder, "maximised")
+    maximise_button = (SURFACE[0] - 8 - 18 - 5 - 9, 15)  # left of the close button, 5 px apart
+
+    def rows_of_window(rows):
+        """The first row and the number of rows of the window on show, down the output at x = 300."""
+        inside = [y for y in range(height) if rows[y][300] != DESKTOP]
+        return (inside[0], len(inside)) if inside else None
+
+    def window_rows(wanted):
+        rows = screen.wait_until(lambda rows: rows_of_window(rows) is not None and wanted(*rows_of_window(rows)))
+        return rows_of_window(rows) if rows is not None else None
+
+    try:
+        check_started_natively(program)
+        top, _ = window_rows(lambda top, size: size == SURFACE[1]) or (None, None)
+        checks.require(top is not None, "the menu is on the taller screen at its design size")
+        pointer.press((maximise_button[0], top + maximise_button[1]), in_client=False)
+        checks.require(window_rows(lambda top, size: top == 0 and size == height), "the frame's button maximises the menu")
+
+        pointer.press((FRAME_LEFT + OPTION3[0], FRAME_TOP + OPTION3[1]), in_client=False)
+        checks.require(program.wait_on_show([TITLE_VARIANT]), "Option3 of the maximised menu brings up Вариант 3",
+                       f"on show: {program.on_show()}")
+        top, _ = window_rows(lambda top, size: size == SURFACE[1]) or (None, None)
+        checks.require(top is not None, "Вариант 3 is on show at its design size")
+        pointer.press((FRAME_LEFT + COMMAND4[0], top + FRAME_TOP + COMMAND4[1]), in_client=False)
+        checks.require(program.wait_on_show([TITLE_MENU]), "Повторить brings the menu back", f"on show: {program.on_show()}")
+        checks.check(window_rows(lambda top, size: top == 0 and size == height) is not None,
+                     "the menu comes back maximised")
+
+        pointer.press(maximise_button, in_client=False)
+        restored = window_rows(lambda top, size: size != height)
+        checks.check(restored is not None and restored[1] == SURFACE[1],
+                     f"the frame's button restores the menu to its design size, {SURFACE[1]} rows with its frame",
+                     f"{restored[1] if restored else height} rows")
+    finally:
+        program.end()
+        processes.end(weston)
+
+
 def alt_f4(executable, base, folder, log, display):
     """GNOME's compositor, nested in the private Xvfb: Alt+F4 asks the window to close from the compositor's side."""
     runtime = tempfile.mkdtemp(prefix="runtime-", dir=folder)
@@ -564,6 +615,7 @@ def main():
         xvfb, display = start_xvfb(log)
         try:
             driven(executable, base, folder, log, display)
+            maximised(executable, base, folder, log, display)
             if with_mutter:
                 alt_f4(executable, base, folder, log, display)
         finally:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_menu_window.h"
 #include "navigator.h"
+#include "progress_square.h"
 #include "variant_window.h"
 
 #include "../support/driver.h"
@@ -11,8 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -33,6 +36,35 @@ public:
     QStringList overlaps;
 };
 
+// A left press or release as the window system delivers it: to the window under the pointer, with the time it
+// happened, so that Qt itself tells a double click from two clicks, across windows as on X11.
+void SendLeft(QWidget& window, QPoint place, QEvent::Type type, int milliseconds)
+{
+    QWindow* handle = window.windowHandle();
+    QVERIFY(handle);
+    QTest::lastMouseTimestamp += milliseconds;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(handle, place, handle->mapToGlobal(place), held, Qt::LeftButton, type, Qt::NoModifier, QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+
+// Clicks twice as a pupil's double click does, the second press 120 ms after the first, each into the window on show
+// under the pointer at that moment. Places are in the first window's client area.
+void DoubleClickAcross(Navigator& navigator, QPoint place, int variant)
+{
+    QWidget& menu = navigator.Menu();
+    const QPoint global = menu.mapToGlobal(place);
+    SendLeft(menu, place, QEvent::MouseButtonPress, 1);
+    QWidget* under = navigator.ExistingVariantWindow(variant);
+    QVERIFY2(under && under->isVisible(), "the first press did not open the variant");
+    const QPoint inVariant = under->mapFromGlobal(global);
+    SendLeft(*under, inVariant, QEvent::MouseButtonRelease, 60);
+    SendLeft(*under, inVariant, QEvent::MouseButtonPress, 60);
+    SendLeft(*under, inVariant, QEvent::MouseButtonRelease, 60);
+    // No later press is taken for the second click of this one.
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
 } // namespace
 
 class NavigatorTest : public QObject {
@@ -47,6 +79,8 @@ private slots:
     void shouldKeepWindowsAndQuizzesBetweenVisits();
     void shouldOpenNothingOnRightButtonOrKeyboard();
     void shouldExitFromVariantWindow();
+    void shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data();
+    void shouldNotAnswerWithSecondClickOfDoubleClickOnOption();
 
 private:
     void Choose(int variant);
@@ -193,6 +227,44 @@ void NavigatorTest::shouldExitFromVariantWindow()
     navigator->ExistingVariantWindow(2)->close();
     QCOMPARE(exits, 2);
     QVERIFY(navigator->ExistingVariantWindow(2)->isVisible()); // nothing runs on without a window
+}
+
+void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("under");
+    // The right-hand end of the option's click area, over the variant window's button «а» (Command5).
+    QTest::addRow("option3_over_a") << 3 << QPoint(405, 236) << QStringLiteral("Command5");
+    QTest::addRow("option6_over_a") << 6 << QPoint(405, 276) << QStringLiteral("Command5");
+}
+
+void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption()
+{
+    QFETCH(int, variant);
+    QFETCH(QPoint, place);
+    QFETCH(QString, under);
+
+    DoubleClickAcross(*navigator, place, variant);
+    VariantWindow* window = navigator->ExistingVariantWindow(variant);
+    QVERIFY(window);
+    auto* button = Control<QPushButton>(*window, under);
+    // The variant window comes up where the menu was, so the second press falls on the button.
+    QCOMPARE(window->childAt(window->mapFromGlobal(navigator->Menu().mapToGlobal(place))), button);
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
+    QCOMPARE(window->VariantQuiz().AnsweredCount(), 0);
+    QCOMPARE(Control<ProgressSquare>(*window, QStringLiteral("Shape1_0"))->Colour(), SquareColour::White);
+    QVERIFY(!button->isDown());
+
+    // A double click begun in the window, once it is on show, answers twice, as two clicks do.
+    const QPoint centre = button->geometry().center();
+    SendLeft(*window, centre, QEvent::MouseButtonPress, 1);
+    SendLeft(*window, centre, QEvent::MouseButtonRelease, 60);
+    SendLeft(*window, centre, QEvent::MouseButtonPress, 60);
+    SendLeft(*window, centre, QEvent::MouseButtonRelease, 60);
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QCOMPARE(window->VariantQuiz().AnsweredCount(), 2);
+    QVERIFY(Control<ProgressSquare>(*window, QStringLiteral("Shape1_1"))->Colour() != SquareColour::White);
 }
 
 QTEST_MAIN(NavigatorTest)

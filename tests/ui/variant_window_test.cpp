@@ -31,7 +31,8 @@ namespace {
 // The installed faces that may stand for each design face; anything else would be a fallback the program never meant.
 QStringList AcceptedFamilies(DesignFace face)
 {
-    return face == DesignFace::Arial ? QStringList { "Arial", "Liberation Sans" } : QStringList { "MS Sans Serif", "PT Sans" };
+    return face == DesignFace::Arial ? QStringList { "Arial", "Liberation Sans" }
+                                     : QStringList { "MS Sans Serif", "Microsoft Sans Serif", "PT Sans" };
 }
 
 // One window with the calls its owner would get.
@@ -53,10 +54,12 @@ struct Harness {
     QPushButton* Button(const QString& name) { return Find<QPushButton>(name); }
     QTimer* Timer1() { return Find<QTimer>(QStringLiteral("Timer1")); }
 
+    // The window comes up as on a desktop: active, and with its opening prompt said, which waits for the activation.
     bool Show()
     {
         window.show();
-        return QTest::qWaitForWindowExposed(&window);
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] { return Announcer()->isVisible(); });
     }
 
     void Answer(bool right) { PressAnswer(window, right); }
@@ -121,6 +124,8 @@ private slots:
     void shouldDrawStripCleanlyAtEveryScale();
     void shouldRunClockFromCreation();
     void shouldShowPromptOnShowAndNextAfterAnswer();
+    void shouldGradeByTheButtonsLetterWhateverItShows_data();
+    void shouldGradeByTheButtonsLetterWhateverItShows();
     void shouldEndRunWithCountAndGrade_data();
     void shouldEndRunWithCountAndGrade();
     void shouldResetAtLeftPressMidRun();
@@ -147,6 +152,7 @@ private slots:
     void shouldSayNothingOnAnswersAfterRun();
     void shouldSpeakLastPromptAfterReset();
     void shouldKeepTheVoiceOutOfSightAndFocus();
+    void shouldSumUpTheSquaresOnALineOfTheirOwn();
     void shouldHintLeftButtonOnResetOnly();
 };
 
@@ -312,6 +318,34 @@ void VariantWindowTest::shouldShowPromptOnShowAndNextAfterAnswer()
     QCOMPARE(harness.PixelAt(SquareCentre(2)), QColor(255, 255, 255));
     QVERIFY(!harness.Label("Label5")->isVisible());
     QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("1"));
+}
+
+void VariantWindowTest::shouldGradeByTheButtonsLetterWhateverItShows_data()
+{
+    // What the desktop makes the pressed button show; %1 is the right letter for the item on show.
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QColor>("square");
+    QTest::addRow("accelerator_on_right_button") << true << "&%1" << QColor(0, 255, 0);
+    QTest::addRow("right_letter_on_wrong_button") << false << "%1" << QColor(255, 0, 0);
+}
+
+void VariantWindowTest::shouldGradeByTheButtonsLetterWhateverItShows()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, shown);
+    QFETCH(QColor, square);
+
+    Harness harness(3);
+    QVERIFY(harness.Show());
+    QPushButton* button = AnswerButton(harness.window, right);
+    const QString text = shown.arg(QString::fromStdString(harness.window.VariantQuiz().CurrentAnswer()));
+    button->setText(text);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(harness.PixelAt(SquareCentre(0)), square);
+    QCOMPARE(harness.Label("Label5")->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(button->text(), text);
 }
 
 void VariantWindowTest::shouldEndRunWithCountAndGrade_data()
@@ -649,14 +683,26 @@ void VariantWindowTest::shouldSpeakThePromptAsTheWindowComesUp()
     Harness harness(3);
     QWidget* announcer = harness.Announcer();
     QVERIFY(announcer);
+    harness.window.show();
+    // Not shown with its window: a screen reader would cut it short as it presents the window switch.
+    QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(harness.showings.count, 0);
+    // Shown once the window is active and its focus set, so it is spoken after them.
     QVERIFY(harness.Show());
-    // Shown with its window, so a screen reader speaks it as the window comes up.
-    QVERIFY(announcer->isVisible());
     QCOMPARE(harness.showings.count, 1);
     QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
+    // A status bar's notification, whose role a screen reader does not name, with the words in a text of its own to
+    // braille (the notification's own name left empty, else the text would be dropped as the same).
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QCOMPARE(accessible->role(), QAccessible::StatusBar);
+    QAccessibleInterface* notification = accessible->child(0);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QVERIFY(notification->text(QAccessible::Name).isEmpty());
+    QCOMPARE(notification->childCount(), 1);
+    QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(notification->child(0)->text(QAccessible::Name), announcer->accessibleName());
 }
 
 void VariantWindowTest::shouldSpeakVerdictAndNextPromptAtEachAnswer_data()
@@ -727,10 +773,37 @@ void VariantWindowTest::shouldSpeakLastPromptAfterReset()
     harness.AnswerItems(QuestionCount, 20);
     QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
     harness.window.hide();
+    // The menu has the activation meanwhile, as in the program.
+    QWidget menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
     const int showings = harness.showings.count;
     QVERIFY(harness.Show());
     QCOMPARE(harness.showings.count, showings + 1);
     QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
+}
+
+void VariantWindowTest::shouldSumUpTheSquaresOnALineOfTheirOwn()
+{
+    Harness harness(3);
+    QVERIFY(harness.Show());
+    harness.AnswerItems(3, 2);
+    auto* summary = harness.Find(QStringLiteral("StripSummary"));
+    QVERIFY(summary);
+    QCOMPARE(summary->accessibleName(), QStringLiteral("Верно: 2, неверно: 1, без ответа: 17"));
+    // One pixel high, just below the strip and as wide: a screen reader's review reads it as a line of its own.
+    const QRect first(harness.Find(SquareName(0))->mapToGlobal(QPoint(0, 0)), harness.Find(SquareName(0))->size());
+    const QRect last(harness.Find(SquareName(19))->mapToGlobal(QPoint(0, 0)), harness.Find(SquareName(19))->size());
+    const QRect strip = first.united(last);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(summary);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->rect(), QRect(strip.left(), strip.bottom() + 1, strip.width(), 1));
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QVERIFY(!accessible->state().invisible);
+    // Never painted, never in the way of the mouse.
+    QVERIFY(summary->visibleRegion().isEmpty());
+    QVERIFY(summary->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(summary->focusPolicy(), Qt::NoFocus);
 }
 
 void VariantWindowTest::shouldKeepTheVoiceOutOfSightAndFocus()

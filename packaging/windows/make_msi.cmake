@@ -1,0 +1,78 @@
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+# Builds the MSI from kornyavka.wxs with wixl, for the build (CMakeLists.txt here) and for the test that installs a
+# newer version over the old:
+#   cmake -DVERSION=1.00 -DPROGRAM=kornyavka.exe -DICON=kornyavka.ico -DHOMEPAGE=URL -DOUTPUT=kornyavka-1.00.msi
+#         [-DWIXL=wixl] [-DMSIBUILD=msibuild] -P make_msi.cmake
+# VERSION is the program's, as in project(); Windows Installer compares major.minor.patch as numbers, so 1.00 is
+# 1.0.0 and 1.10 is 1.10.0.
+foreach(variable VERSION PROGRAM ICON HOMEPAGE OUTPUT)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "make_msi.cmake: -D${variable}=... is missing")
+    endif()
+endforeach()
+if(NOT VERSION MATCHES "^([0-9]+)\\.([0-9]+)(\\.([0-9]+))?$")
+    message(FATAL_ERROR "make_msi.cmake: version ${VERSION} is not major.minor[.patch]")
+endif()
+math(EXPR minor "${CMAKE_MATCH_2}") # without the leading zero
+set(patch 0)
+if(CMAKE_MATCH_4)
+    set(patch ${CMAKE_MATCH_4})
+endif()
+set(product_version ${CMAKE_MATCH_1}.${minor}.${patch})
+if(CMAKE_MATCH_1 GREATER 255 OR minor GREATER 255 OR patch GREATER 65535)
+    message(FATAL_ERROR "make_msi.cmake: Windows Installer cannot hold version ${product_version}")
+endif()
+
+# The UpgradeCode names the program across all its versions: it never changes, or a newer MSI would install beside
+# the old one instead of replacing it. One product code per version, derived from it, so that the same version built
+# twice is one product: installing it again repairs it instead of adding a second entry. The package code names
+# this very file: it changes with the program, the source and the version.
+set(upgrade_code 747516C5-0AC3-401F-8B34-33C285E652BE)
+string(UUID product_code NAMESPACE ${upgrade_code} NAME "kornyavka ${product_version}" TYPE SHA1 UPPER)
+set(source ${CMAKE_CURRENT_LIST_DIR}/kornyavka.wxs)
+file(SHA256 ${PROGRAM} program_hash)
+file(SHA256 ${source} source_hash)
+file(SHA256 ${ICON} icon_hash)
+string(UUID package_code NAMESPACE ${upgrade_code} NAME "${product_version} ${program_hash} ${source_hash} ${icon_hash}"
+    TYPE SHA1 UPPER)
+
+if(NOT WIXL)
+    find_program(WIXL wixl REQUIRED)
+endif()
+if(NOT MSIBUILD)
+    find_program(MSIBUILD msibuild REQUIRED)
+endif()
+
+# wixl (libmsi) writes a new database's texts in "the system's code page", which libgsf takes from WINDOWS_LANGUAGE
+# or else from the locale, and marks the database as such (code page 0), whatever the source's Codepage says: in a
+# locale without Cyrillic the Russian names are dropped, and on a Windows with another code page they would come out
+# garbled. So wixl writes them in 1251, and msibuild, reading them the same way, marks the database itself as 1251
+# (_ForceCodepage) and puts into the summary the Russian language (the template), the package code and the subject.
+# wixl says "unimplemented" for the shortcut's Advertise="no", yet writes it as a plain shortcut to its Target.
+set(ENV{WINDOWS_LANGUAGE} ru)
+get_filename_component(output ${OUTPUT} ABSOLUTE)
+set(work ${output}.work)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+# wixl looks for the files it packs below the folder it runs in.
+get_filename_component(program ${PROGRAM} ABSOLUTE)
+get_filename_component(icon ${ICON} ABSOLUTE)
+file(CREATE_LINK ${program} ${work}/kornyavka.exe SYMBOLIC)
+file(CREATE_LINK ${icon} ${work}/kornyavka.ico SYMBOLIC)
+execute_process(COMMAND ${WIXL} --arch x64 -D Version=${product_version} -D UpgradeCode=${upgrade_code}
+        -D ProductCode=${product_code} -D Program=kornyavka.exe -D Icon=kornyavka.ico -D Homepage=${HOMEPAGE}
+        -o kornyavka.msi ${source}
+    WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "wixl failed (${status}):\n${errors}")
+endif()
+file(WRITE ${work}/_ForceCodepage.idt "\r\n\r\n1251\t_ForceCodepage\r\n")
+execute_process(COMMAND ${MSIBUILD} kornyavka.msi -i _ForceCodepage.idt
+        -s "Корнявка ${product_version}" "The Kornyavka developers" "x64;1049" "{${package_code}}"
+    WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "msibuild failed (${status}):\n${errors}")
+endif()
+file(RENAME ${work}/kornyavka.msi ${output})
+file(REMOVE_RECURSE ${work})

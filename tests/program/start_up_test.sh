@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+# The program comes up, and a pupil can open a variant, whatever its surroundings hand it at start:
+# - scale values the toolkit cannot draw with (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) are ignored with one line,
+#   and the menu comes up at the desktop's own scale;
+# - a session bus that accepts connections but never answers, or none at all, costs a moment, not the start-up: the
+#   program runs without the screen reader's bridge and says so in one line, and starts no bus of its own.
+# Usage: start_up_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session.
+set -uo pipefail
+program=$1
+passed=0
+failed=0
+
+scratch=$(mktemp -d)
+bus=
+pid=
+finish() {
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    if [ -n "$bus" ]; then
+        kill -CONT "$bus" 2>/dev/null
+        kill "$bus" 2>/dev/null
+    fi
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+report() {
+    if [ "$#" -eq 1 ]; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $1: ${*:2}; output:" >&2
+        sed 's/^/  /' "$scratch/output" >&2
+        failed=$((failed + 1))
+    fi
+}
+
+# run NAME EXPECTED-LINE-OR-EMPTY EXPECTED-SIZE [VARIABLE=VALUE...]: starts the program with the variables, waits up
+# to 20 s for its menu, checks the menu's size and the lines the program said, opens variant 3 with a click on its
+# option (at the design's place, scaled with the window), then ends the program.
+run() {
+    local name=$1 expected=$2 size=$3 problems=()
+    shift 3
+    env "$@" "$program" >"$scratch/output" 2>&1 </dev/null &
+    pid=$!
+    local menu
+    menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Корнявка$' | head -n 1)
+    if [ -z "$menu" ]; then
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        pid=
+        report "$name" "no menu within 20 s"
+        return
+    fi
+    local shown width height
+    shown=$(xdotool getwindowgeometry "$menu" | awk '/Geometry:/ { print $2 }')
+    [ "$shown" = "$size" ] || problems+=("the menu is $shown, not $size")
+    if [ -n "$expected" ]; then
+        [ "$(grep -c 'Корнявк' "$scratch/output")" -eq 1 ] || problems+=("not exactly one line of ours")
+        grep -qxF -- "$expected" "$scratch/output" || problems+=("no line: $expected")
+    else
+        grep -q 'Корнявк' "$scratch/output" && problems+=("a line of ours where none belongs")
+    fi
+    width=${shown%x*}
+    height=${shown#*x}
+    xdotool mousemove --window "$menu" $((376 * width / 609)) $((236 * height / 463)) click 1
+    timeout 10 xdotool search --sync --onlyvisible --name '^Вариант 3$' >/dev/null || problems+=("a click on option 3 opened no variant")
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^(Корнявка|Вариант 3)$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    report "$name" "${problems[@]}"
+}
+
+scale_line() {
+    echo "Корнявка не принимает масштаб $1=«$2»: нужно число от 0.5 до 5. Окна будут в масштабе рабочего стола."
+}
+
+# The desktop's own scale here is 1: the design's 609 × 463.
+for value in -1 -0.5 0 nan inf -inf 1e9 100 0.1 abc 1,5; do
+    run "QT_SCALE_FACTOR=$value" "$(scale_line QT_SCALE_FACTOR "$value")" 609x463 QT_SCALE_FACTOR="$value"
+done
+for value in -1 0 nan 100 "screen=1e9" "1;0"; do
+    run "QT_SCREEN_SCALE_FACTORS=$value" "$(scale_line QT_SCREEN_SCALE_FACTORS "$value")" 609x463 QT_SCREEN_SCALE_FACTORS="$value"
+done
+run "a usable QT_SCALE_FACTOR" "" 914x695 QT_SCALE_FACTOR=1.5
+run "another usable QT_SCALE_FACTOR" "" 1218x926 QT_SCALE_FACTOR=2
+run "a working session bus" "" 609x463
+
+# A bus that accepts connections and never answers: its daemon stopped.
+dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus-address" >/dev/null 2>&1 &
+bus=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/bus-address" ] && break
+    sleep 0.05
+done
+kill -STOP "$bus"
+run "a session bus that does not answer" "Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает." 609x463 \
+    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$scratch/bus-address")"
+kill -CONT "$bus"
+kill "$bus"
+wait "$bus" 2>/dev/null
+bus=
+
+# No bus address and none to be found: the toolkit would start a bus of its own (dbus-launch, which records it in the
+# home folder) and wait seconds for it.
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+run "no session bus" "Корнявка работает без программы чтения с экрана: сеанса D-Bus нет." 609x463 \
+    -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
+if [ -e "$scratch/home/.dbus" ]; then
+    echo "FAIL: no session bus: a bus of the toolkit's own was started" >&2
+    failed=$((failed + 1))
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

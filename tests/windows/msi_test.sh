@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kornyavka developers
+# SPDX-License-Identifier: MIT
+# The MSI as a school's administrator meets it, under Wine on this X server: what the package says about itself, then
+# in a fresh Wine prefix of its own a silent install (the program per machine in Program Files, the shortcut
+# «Корнявка», the entry in Programs and Features), the installed program started from its shortcut and left with
+# "Выход", a newer version that replaces it, an older one that refuses to, and an uninstall that leaves the prefix's
+# drive as it was before the install. Every msiexec must end with status 0 but the refused one.
+# Usage: msi_test.sh WORK_FOLDER kornyavka-VERSION.msi CMAKE MAKE_MSI_ARGUMENT...
+# where CMAKE MAKE_MSI_ARGUMENT... -DVERSION=V -DOUTPUT=FILE builds the MSI of version V (packaging/windows/make_msi.cmake);
+# run under an X server (xvfb-run).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(realpath -m "$1")
+msi=$(realpath "$2")
+shift 2
+make_msi=("$@")
+# xdotool matches the Cyrillic titles as the locale reads them.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# --- What the package says about itself (no Wine needed) ---
+
+# One table of the package as tab-separated rows, without the three header lines.
+table() {
+    msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4
+}
+property() {
+    table "$1" Property | awk -F '\t' -v name="$2" '$1 == name { print $2 }'
+}
+
+version=$(basename "$msi" .msi)
+version=${version#kornyavka-}
+[[ $version =~ ^([0-9]+)\.([0-9]+)$ ]] || fail "$msi is not named kornyavka-MAJOR.MINOR.msi"
+major=${BASH_REMATCH[1]}
+minor=${BASH_REMATCH[2]}
+product_version=$major.$((10#$minor)).0
+[ "$(property "$msi" ProductVersion)" = "$product_version" ] ||
+    fail "ProductVersion is '$(property "$msi" ProductVersion)', not $product_version (major.minor.patch of $version)"
+[ "$(property "$msi" ProductName)" = "Корнявка" ] || fail "ProductName is '$(property "$msi" ProductName)', not Корнявка"
+[ "$(property "$msi" Manufacturer)" = "The Kornyavka developers" ] || fail "the publisher is '$(property "$msi" Manufacturer)'"
+[ "$(property "$msi" ALLUSERS)" = 1 ] || fail "the package does not install per machine (ALLUSERS)"
+[ "$(property "$msi" ARPPRODUCTICON)" = kornyavka.ico ] || fail "Programs and Features has no icon (ARPPRODUCTICON)"
+upgrade_code=$(property "$msi" UpgradeCode)
+product_code=$(property "$msi" ProductCode)
+# The database's own code page, so that the Russian names read the same on a Windows of any language.
+codepage=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0' | awk -F '\t' '$2 == "_ForceCodepage" { print $1 }')
+[ "$codepage" = 1251 ] || fail "the database's code page is '$codepage', not 1251"
+[ "$(table "$msi" _SummaryInformation | awk -F '\t' '$1 == 1 { print $2 }')" = 1251 ] ||
+    fail "the summary's code page is not 1251"
+summary=$(msiinfo suminfo "$msi")
+grep -qx 'Template: x64;1049' <<<"$summary" || fail "the summary's template is not x64;1049: $summary"
+grep -qx "Subject: Корнявка $product_version" <<<"$summary" || fail "the summary's subject is not Корнявка $product_version"
+table "$msi" Shortcut | awk -F '\t' '$2 == "ProgramMenuFolder" && $3 == "Корнявка"' | grep -q . ||
+    fail "no shortcut Корнявка in the Start menu's programs: $(table "$msi" Shortcut)"
+table "$msi" Directory | awk -F '\t' '$1 == "INSTALLDIR" && $2 == "ProgramFiles64Folder"' | grep -q . ||
+    fail "the program does not go into the 64-bit Program Files"
+
+# The newer version, built as the build builds the MSI: the next minor version.
+next_version=$major.$(printf '%0*d' ${#minor} $((10#$minor + 1)))
+next_product_version=$major.$((10#$minor + 1)).0
+rm -rf "$work"
+mkdir -p "$work/newer" "$work/packed"
+"${make_msi[0]}" -DVERSION="$next_version" -DOUTPUT="$work/newer/kornyavka-$next_version.msi" "${make_msi[@]:1}" >/dev/null
+next_msi=$work/newer/kornyavka-$next_version.msi
+[ "$(property "$next_msi" UpgradeCode)" = "$upgrade_code" ] || fail "the newer MSI has another UpgradeCode"
+next_product_code=$(property "$next_msi" ProductCode)
+[ "$next_product_code" != "$product_code" ] || fail "the newer MSI has the same ProductCode"
+# What the package holds, to compare with what it installs.
+msiextract -C "$work/packed" "$msi" >/dev/null
+msiinfo extract "$msi" Icon.kornyavka.ico >"$work/packed/kornyavka.ico"
+
+# --- Under Wine ---
+
+prefix=$work/prefix
+bash "$here/wine_prefix.sh" "$prefix"
+# No menu entries in the desktop of whoever runs the tests (winemenubuilder would copy the shortcut there).
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+drive=$prefix/drive_c
+
+msiexec() {
+    local status=0
+    wine msiexec "$@" </dev/null || status=$?
+    return "$status"
+}
+
+# A registry key and all below it as text (reg writes UTF-16); nothing if the key is not there.
+registry() {
+    local file=$work/export.reg
+    rm -f "$file"
+    wine reg export "$1" "$(winepath -w "$file")" /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16LE -t UTF-8 "$file" | tr -d '\r'
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# The products in Programs and Features named Корнявка, one line each: code, version, publisher.
+installed() {
+    registry "$uninstall_key" | awk '
+        /^\[/ { if (name == "\"Корнявка\"") print code, version, publisher; code = $0; sub(/.*\\/, "", code); sub(/\]$/, "", code)
+                name = version = publisher = "" }
+        /^"DisplayName"=/ { name = substr($0, 15) }
+        /^"DisplayVersion"=/ { version = substr($0, 18); gsub(/"/, "", version) }
+        /^"Publisher"=/ { publisher = substr($0, 13) }
+        END { if (name == "\"Корнявка\"") print code, version, publisher }'
+}
+# The shortcut: per machine, Windows puts it into the programs of all users; Wine 8 (its msi still has a FIXME there)
+# takes the programs of the user who installs even for a per-machine package. Either counts, and only one.
+shortcuts() {
+    find "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" "$drive"/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu/Programs" \
+        -name 'Корнявка*' 2>/dev/null
+}
+# A code as Windows Installer's registry keys spell it: the first three groups reversed, the digits of each of the
+# last eight bytes swapped.
+packed() {
+    local code
+    code=${1//[\{\}-]/}
+    echo "$(rev <<<"${code:0:8}")$(rev <<<"${code:8:4}")$(rev <<<"${code:12:4}")$(sed 's/\(.\)\(.\)/\2\1/g' <<<"${code:16}")"
+}
+snapshot() {
+    (cd "$drive" && find . -path ./windows/Installer -prune -o -print | sort)
+}
+
+expect_installed() {
+    local code=$1 version=$2 entries
+    cmp -s "$drive/Program Files/Kornyavka/kornyavka.exe" "$work/packed/Kornyavka/kornyavka.exe" ||
+        fail "$3: C:\\Program Files\\Kornyavka\\kornyavka.exe is not the program the MSI holds"
+    if [ "$(shortcuts | wc -l)" != 1 ] || [ "$(basename "$(shortcuts)")" != "Корнявка.lnk" ]; then
+        fail "$3: not one shortcut Корнявка.lnk in the Start menu: $(shortcuts)"
+    fi
+    entries=$(installed)
+    [ "$entries" = "$code $version \"The Kornyavka developers\"" ] ||
+        fail "$3: Programs and Features shows '$entries', not one Корнявка $version of The Kornyavka developers ($code)"
+    # The icon Programs and Features shows for a Windows Installer product.
+    local icon
+    icon=$(registry "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$code")" | sed -n 's/^"ProductIcon"="\(.*\)"$/\1/p' | sed 's/\\\\/\\/g')
+    [ -n "$icon" ] || fail "$3: no icon registered for the product"
+    cmp -s "$(winepath -u "$icon")" "$work/packed/kornyavka.ico" || fail "$3: the product's icon $icon is not kornyavka.ico"
+}
+
+# The one visible window with exactly this title, polled for up to $2 seconds. Each look is an xdotool of its own: one
+# that meets a window going away while it looks ends with an X error, and Wine makes and drops windows as it starts.
+window_named() {
+    local deadline=$((SECONDS + $2)) id
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+before=$(snapshot)
+
+msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i $(basename "$msi") /qn ended with status $?"
+expect_installed "$product_code" "$product_version" "after the install"
+
+# The installed program, started from its shortcut as a pupil starts it: the menu comes up; option 1 opens
+# «Вариант 1», whose "Выход" ends the program with status 0. Clicks are repeated until they take, since a window can
+# be on show a moment before it takes input.
+wine start /wait /unix "$(shortcuts)" &
+program=$!
+menu=$(window_named Корнявка 60) || fail "the installed program showed no window Корнявка within 60 s"
+variant=
+for _ in $(seq 6); do
+    xdotool mousemove --window "$menu" 228 236 click 1 2>/dev/null || true # Option1 at its design centre
+    variant=$(window_named "Вариант 1" 5) && break
+done
+[ -n "$variant" ] || fail "option 1 did not open Вариант 1"
+for _ in $(seq 6); do
+    xdotool mousemove --window "$variant" 532 424 click 1 2>/dev/null || true # Command3, "Выход"
+    for _ in $(seq 50); do
+        kill -0 "$program" 2>/dev/null || break 2
+        sleep 0.1
+    done
+done
+kill -0 "$program" 2>/dev/null && fail "Выход did not end the installed program"
+status=0
+wait "$program" || status=$?
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+
+msiexec /i "$(winepath -w "$next_msi")" /qn || fail "msiexec /i $(basename "$next_msi") /qn ended with status $?"
+expect_installed "$next_product_code" "$next_product_version" "after the upgrade to $next_version"
+
+status=0
+msiexec /i "$(winepath -w "$msi")" /qn || status=$?
+[ "$status" -ne 0 ] || fail "the older MSI installed over the newer program"
+expect_installed "$next_product_code" "$next_product_version" "after the refused downgrade"
+
+# Removed as Programs and Features removes it, by the product's code.
+msiexec /x "$next_product_code" /qn || fail "msiexec /x $next_product_code /qn ended with status $?"
+[ -z "$(installed)" ] || fail "Programs and Features still shows $(installed)"
+[ -z "$(shortcuts)" ] || fail "the uninstall left $(shortcuts)"
+[ ! -e "$drive/Program Files/Kornyavka" ] || fail "the uninstall left C:\\Program Files\\Kornyavka"
+after=$(snapshot)
+[ "$before" = "$after" ] || fail "the uninstall left the drive otherwise than before the install:
+$(diff <(echo "$before") <(echo "$after") || true)"
+[ -z "$(find "$drive/windows/Installer" -mindepth 1 2>/dev/null)" ] ||
+    fail "the uninstall left Windows Installer's copies: $(find "$drive/windows/Installer" -mindepth 1)"
+registry 'HKLM\Software\Classes\Installer' | grep -q -e 'Корнявка' -e "$(packed "$upgrade_code")" &&
+    fail "Windows Installer still knows the product"
+echo "PASS: $(basename "$msi") installed, started, upgraded to $next_version, kept from a downgrade and removed"
+# The prefix takes some 700 MB; a failed run keeps it to be looked at.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+rm -rf "$work"

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Kornyavka developers
+// SPDX-License-Identifier: MIT
+#include "display_scale.h"
+
+#include "design.h"
+#include "start_up_checks.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Scales beyond these make the windows too small to read or larger than any screen.
+constexpr double SmallestScale = 0.5;
+constexpr double LargestScale = 5.0;
+
+// Room left for the frame (title bar and borders), in pixels at the desktop's scale: as much as the toolkit's own
+// frame on a Wayland desktop takes (3 px at the sides and the bottom, a 30 px title bar), about what the usual window
+// managers take; a screen that just holds a window with that frame is not a small screen.
+constexpr QSize FrameAllowance { 6, 33 };
+
+// A scale as the toolkit reads it (a C-locale number), if it is one the windows can be drawn with.
+std::optional<double> UsableScale(const QString& text)
+{
+    bool isNumber = false;
+    const double scale = text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(scale) || scale < SmallestScale || scale > LargestScale)
+        return std::nullopt;
+    return scale;
+}
+
+// QT_SCREEN_SCALE_FACTORS: "1.5;2", or by screen name "DP-1=1.5;HDMI-1=2".
+bool UsableScreenScales(const QString& text)
+{
+    const QStringList entries = text.split(u';', Qt::SkipEmptyParts);
+    return std::all_of(
+        entries.begin(), entries.end(), [](const QString& entry) { return UsableScale(entry.section(u'=', -1)).has_value(); });
+}
+
+void DropUnusable(const char* variable, bool (*usable)(const QString&))
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty() || usable(value))
+        return;
+    qunsetenv(variable);
+    NoteAtStartUp(QStringLiteral("Корнявка не принимает масштаб %1=«%2»: нужно число от 0.5 до 5. Окна будут в масштабе рабочего стола.")
+                      .arg(QString::fromLatin1(variable), value));
+}
+
+} // namespace
+
+void IgnoreUnusableScaleValues()
+{
+    DropUnusable("QT_SCALE_FACTOR", [](const QString& value) { return UsableScale(value).has_value(); });
+    DropUnusable("QT_SCREEN_SCALE_FACTORS", UsableScreenScales);
+}
+
+void FitWindowsToScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->handle())
+        return;
+    // The toolkit's own scale of the screen, without the one a Wayland compositor applies to the whole output, in
+    // whose units the screen's geometry is given.
+    const qreal scale = QHighDpiScaling::factor(screen);
+    // The free area in the screen's own pixels, and the scale at which a framed window just fits it.
+    const QSizeF room = screen->handle()->availableGeometry().size();
+    const QSizeF frame = QSizeF(FrameAllowance) * scale;
+    const qreal fit
+        = std::min((room.width() - frame.width()) / DesignClientSize.width(), (room.height() - frame.height()) / DesignClientSize.height());
+    if (fit >= scale * (1 - 1e-9) || fit <= 0)
+        return;
+    // The toolkit multiplies its global factor (QT_SCALE_FACTOR) with the screen's own.
+    const qreal global = UsableScale(qEnvironmentVariable("QT_SCALE_FACTOR")).value_or(1.0);
+    QHighDpiScaling::setGlobalFactor(global * fit / scale);
+}
