@@ -1,32 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# The spec file as an RPM system uses it: packs the source tarball (packaging/source_tarball.sh; two checkouts of one
+# The RPM recipe as an RPM system uses it: packs the source tarball (packaging/source_tarball.sh; two checkouts of one
 # commit must give the same bytes), makes the source RPM from it with `rpmbuild -ts`, rebuilds that with
 # `rpmbuild --rebuild --nodeps` (Debian's rpm database knows none of the build requirements, so they are not checked
-# here) and runs rpmlint on the spec, the source RPM and the rebuilt RPM. The rebuilt RPM must hold the program, the desktop entry, the metainfo, the icons, both manual pages
+# here) and runs rpmlint on the recipe, the source RPM and the rebuilt RPM. The rebuilt RPM must hold the program, the desktop entry, the metainfo, the icons, both manual pages
 # and the copyright, with the requirements written for Fedora, openSUSE and RED OS.
-#   rpm_spec_test.sh SOURCE_DIR SPEC_FILE VERSION
+#   rpm_rebuild_test.sh SOURCE_DIR RECIPE VERSION
 set -euo pipefail
 source_dir=$(realpath "$1")
-spec=$(realpath "$2")
+recipe=$(realpath "$2")
 version=$3
-say() { echo "rpm_spec_test: $*"; }
+say() { echo "rpm_rebuild_test: $*"; }
 fail() {
-    echo "rpm_spec_test: FAILED: $*" >&2
+    echo "rpm_rebuild_test: FAILED: $*" >&2
     exit 1
 }
 for tool in git rpmbuild rpmspec rpm rpmlint gzip tar timeout; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
 done
-work=$(mktemp -d "${TMPDIR:-/tmp}/rpm_spec_test.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/rpm_rebuild_test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 top=$work/rpmbuild
 rpmbuild_here=(rpmbuild --define "_topdir $top" --define "_smp_mflags -j4")
 
 tarball=$work/kornyavka-$version.tar.gz
-sh "$source_dir/packaging/source_tarball.sh" "$source_dir" "$spec" "$tarball" || fail "cannot pack the source tarball"
+sh "$source_dir/packaging/source_tarball.sh" "$source_dir" "$recipe" "$tarball" || fail "cannot pack the source tarball"
 entries=$(tar -tzf "$tarball")
 grep -qx "kornyavka-$version/kornyavka.spec" <<<"$entries" || fail "the tarball has no kornyavka.spec on top"
 grep -qx "kornyavka-$version/CMakeLists.txt" <<<"$entries" || fail "the tarball has no CMakeLists.txt on top"
@@ -37,8 +37,8 @@ say "source tarball: $(basename "$tarball"), $(wc -l <<<"$entries") entries"
 git clone -q "$source_dir" "$work/checkout-a"
 (umask 077 && git clone -q "$source_dir" "$work/другая папка")
 mkdir "$work/a" "$work/b"
-sh "$source_dir/packaging/source_tarball.sh" "$work/checkout-a" "$spec" "$work/a/$(basename "$tarball")"
-(umask 077 && TZ='<+1130>-11:30' sh "$source_dir/packaging/source_tarball.sh" "$work/другая папка" "$spec" \
+sh "$source_dir/packaging/source_tarball.sh" "$work/checkout-a" "$recipe" "$work/a/$(basename "$tarball")"
+(umask 077 && TZ='<+1130>-11:30' sh "$source_dir/packaging/source_tarball.sh" "$work/другая папка" "$recipe" \
     "$work/b/$(basename "$tarball")")
 cmp "$work/a/$(basename "$tarball")" "$work/b/$(basename "$tarball")" || fail "two checkouts of one commit pack different tarballs"
 say "two checkouts of the last commit pack byte-identical tarballs"
@@ -47,25 +47,25 @@ timeout 300 "${rpmbuild_here[@]}" -ts "$tarball" >"$work/srpm.log" 2>&1 || { cat
 srpm=$(echo "$top"/SRPMS/kornyavka-"$version"-*.src.rpm)
 [ -f "$srpm" ] || { cat "$work/srpm.log" >&2; fail "rpmbuild -ts made no source RPM"; }
 say "source RPM: $(basename "$srpm")"
-# What an RPM system must install to build it, as the spec says outside ALT Linux.
+# What an RPM system must install to build it, as the recipe says outside ALT Linux.
 build_requires=$(rpm -qpR "$srpm")
 for needed in 'cmake(Qt6Widgets) >= 6.4' 'pkgconfig(fontconfig)' 'gcc-c++' 'make'; do
     grep -qxF "$needed" <<<"$build_requires" || fail "the source RPM does not build-require $needed: $(tr '\n' ' ' <<<"$build_requires")"
 done
 
-# The other systems' branches of the spec, as their rpm would read them: ALT Linux (its vendor is "alt") with its own
+# The other systems' branches of the recipe, as their rpm would read them: ALT Linux (its vendor is "alt") with its own
 # package names and no weak dependencies, openSUSE with its name of Qt's Wayland platform.
-spec_query() { rpmspec -q "$@" "$spec" | sort | tr '\n' ' ' | sed 's/ $//'; }
+recipe_query() { rpmspec -q "$@" "$recipe" | sort | tr '\n' ' ' | sed 's/ $//'; }
 expected='cmake >= 3.25 fontconfig-devel gcc-c++ gzip make qt6-base-devel >= 6.4'
-[ "$(spec_query --buildrequires --define '_vendor alt')" = "$expected" ] \
-    || fail "on ALT the spec build-requires '$(spec_query --buildrequires --define '_vendor alt')', not '$expected'"
+[ "$(recipe_query --buildrequires --define '_vendor alt')" = "$expected" ] \
+    || fail "on ALT the recipe build-requires '$(recipe_query --buildrequires --define '_vendor alt')', not '$expected'"
 expected='fonts-ttf-liberation fonts-ttf-paratype-pt-sans'
-[ "$(spec_query --requires --define '_vendor alt')" = "$expected" ] \
-    || fail "on ALT the spec requires '$(spec_query --requires --define '_vendor alt')', not '$expected'"
-[ -z "$(spec_query --qf '[%{RECOMMENDS}\n]' --define '_vendor alt')" ] || fail "on ALT the spec recommends packages"
-[ "$(spec_query --qf '[%{RECOMMENDS}\n]' --define 'suse_version 1600')" = qt6-wayland ] \
-    || fail "on openSUSE the spec does not recommend qt6-wayland"
-say "the spec's branches for ALT Linux and openSUSE name their packages"
+[ "$(recipe_query --requires --define '_vendor alt')" = "$expected" ] \
+    || fail "on ALT the recipe requires '$(recipe_query --requires --define '_vendor alt')', not '$expected'"
+[ -z "$(recipe_query --qf '[%{RECOMMENDS}\n]' --define '_vendor alt')" ] || fail "on ALT the recipe recommends packages"
+[ "$(recipe_query --qf '[%{RECOMMENDS}\n]' --define 'suse_version 1600')" = qt6-wayland ] \
+    || fail "on openSUSE the recipe does not recommend qt6-wayland"
+say "the recipe's branches for ALT Linux and openSUSE name their packages"
 
 say "rpmbuild --rebuild --nodeps (this compiles the program)"
 timeout 1200 "${rpmbuild_here[@]}" --rebuild --nodeps "$srpm" >"$work/rebuild.log" 2>&1 || {
@@ -90,12 +90,12 @@ done
 rpm -qp --recommends "$rpm_file" | grep -qx 'qt6-qtwayland' || fail "the rebuilt RPM does not recommend qt6-qtwayland"
 bash "$(dirname "$(realpath "$0")")/package_modes.sh" "$rpm_file" || fail "a mode in the rebuilt RPM is not as it should be"
 
-# The spec file, the source RPM (with the spec inside) and the rebuilt RPM.
-cat "$source_dir/packaging/kornyavka.rpmlintrc" "$(dirname "$(realpath "$0")")/rpm_spec.rpmlintrc" >"$work/rpmlintrc"
-rpmlint -r "$work/rpmlintrc" "$spec" "$srpm" "$rpm_file" >"$work/rpmlint.log" 2>&1 || true
+# The RPM recipe, the source RPM (with the recipe inside) and the rebuilt RPM.
+cat "$source_dir/packaging/kornyavka.rpmlintrc" "$(dirname "$(realpath "$0")")/rpm_rebuild.rpmlintrc" >"$work/rpmlintrc"
+rpmlint -r "$work/rpmlintrc" "$recipe" "$srpm" "$rpm_file" >"$work/rpmlint.log" 2>&1 || true
 cat "$work/rpmlint.log"
 if grep -E ': [EW]: ' "$work/rpmlint.log" | grep -vE ': E: (no-signature|no-packager-tag)$' >"$work/rpmlint.found"; then
     fail "rpmlint: $(tr '\n' ' ' <"$work/rpmlint.found")"
 fi
-grep -qE '2 packages and 1 specfiles checked' "$work/rpmlint.log" || fail "rpmlint did not check the spec and both RPMs"
+grep -qE '2 packages and 1 specfiles checked' "$work/rpmlint.log" || fail "rpmlint did not check the recipe and both RPMs"
 say "passed"
