@@ -44,7 +44,7 @@ std::unique_ptr<QWidget> CreateVariantWindow(RandomSource& random, VariantNumber
     return window;
 }
 
-// Further windows add their shot here (the main menu: "menu").
+// Every window that can be pictured, by the name its file takes; a further window is one more shot here.
 const std::vector<Shot>& Shots()
 {
     static const std::vector<Shot> shots {

@@ -14,17 +14,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
-
-#include <algorithm>
 
 namespace {
 
