@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -31,6 +33,7 @@ class QuizTest : public QObject {
 
 private slots:
     void shouldNeverReachOneFromRandomBits();
+    void shouldSpreadClockSeededDrawsOverEveryItem();
     void shouldSpanFirstDrawByVariant_data();
     void shouldSpanFirstDrawByVariant();
     void shouldAskTwentyDifferentItemsBeforeFirstReset_data();
@@ -54,12 +57,27 @@ void QuizTest::shouldNeverReachOneFromRandomBits()
     QCOMPARE(ClockRandomSource::FractionFromBits(0), 0.0f);
     // The float just below 1 that a standard distribution could round to must still index in range.
     QCOMPARE(IndexFromFraction(std::nextafter(1.0f, 0.0f), 21), 20);
+}
 
+void QuizTest::shouldSpreadClockSeededDrawsOverEveryItem()
+{
+    // The program's own source, as a quiz draws from it: every one of 21 items comes up about as often as the others.
+    // Each count is allowed 10 % either side of its share, more than seven standard deviations of a fair draw, so a
+    // fair source never fails here while a source that is stuck, skewed or short of its range does.
+    constexpr int Span = 21;
+    constexpr int Share = 5000;
     ClockRandomSource source;
     source.SeedFromClock();
-    for (int i = 0; i < 100000; ++i) {
+    std::array<int, Span> counts {};
+    for (int draw = 0; draw < Span * Share; ++draw) {
         const float r = source.NextFraction();
         QVERIFY(r >= 0.0f && r < 1.0f);
+        ++counts[static_cast<std::size_t>(IndexFromFraction(r, Span))];
+    }
+    for (int index = 0; index < Span; ++index) {
+        const int count = counts[static_cast<std::size_t>(index)];
+        QVERIFY2(std::abs(count - Share) <= Share / 10,
+            qPrintable(QStringLiteral("item %1 drawn %2 times of %3").arg(index).arg(count).arg(Span * Share)));
     }
 }
 
