@@ -267,6 +267,8 @@ void RandomUseTest::shouldKeepEveryRuleUnderRandomUse()
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(event).arg(broken)));
     }
     qInfo("%d events in %d sessions, %d of them on a finished run", events, sessions, finished);
+    // The rules of a finished run (the count, the grade, answers that change nothing) are only checked once one is.
+    QVERIFY2(finished > 0, qPrintable(QStringLiteral("seed %1: no run was finished in %2 events").arg(seed).arg(events)));
 }
 
 QTEST_MAIN(RandomUseTest)
