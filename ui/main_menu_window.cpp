@@ -5,6 +5,7 @@
 #include "accessible_roles.h"
 #include "design.h"
 #include "menu_picture_pixels.h"
+#include "owner_call.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -108,8 +109,7 @@ void MainMenuWindow::Load()
 
 void MainMenuWindow::OptionMouseDown(VariantNumber variant)
 {
-    if (variantChosen)
-        variantChosen(variant);
+    CallOwner(variantChosen, variant);
     options[variant - 1]->setChecked(true);
 }
 
@@ -143,6 +143,5 @@ void MainMenuWindow::closeEvent(QCloseEvent* event)
 {
     // Closing the menu's frame ends the program; it never runs on with no window on show.
     event->ignore();
-    if (exitProgram)
-        exitProgram();
+    CallOwner(exitProgram);
 }

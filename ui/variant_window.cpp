@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "design.h"
 #include "hidden_window.h"
+#include "owner_call.h"
 #include "progress_square.h"
 #include "spoken_text.h"
 #include "utf8.h"
@@ -211,7 +212,7 @@ void VariantWindow::closeEvent(QCloseEvent* event)
 {
     // The frame's close button ends the program like "Выход": the menu is hidden, so no window would be left.
     event->ignore();
-    exitProgram();
+    CallOwner(exitProgram);
 }
 
 void VariantWindow::hideEvent(QHideEvent* event)
@@ -251,12 +252,12 @@ void VariantWindow::Command4MouseDown()
 {
     quiz.Reset();
     ShowQuizState();
-    returnToMenu(variant);
+    CallOwner(returnToMenu, variant);
 }
 
 void VariantWindow::Command3Click()
 {
-    exitProgram();
+    CallOwner(exitProgram);
 }
 
 void VariantWindow::ShowQuizState()

@@ -139,6 +139,7 @@ private slots:
     void shouldKeepLastPromptCountAndGradeAcrossReset();
     void shouldCountSecondsOnTimer1Ticks();
     void shouldExitOnCloseRequest();
+    void shouldActAloneWithoutAnOwner();
     void shouldNameSquaresAndPromptForAssistiveTechnology();
     void shouldNameCountAndGradeWhenRunEnds();
     void shouldNameTheGapForTheEar_data();
@@ -609,6 +610,23 @@ void VariantWindowTest::shouldExitOnCloseRequest()
     QVERIFY(!harness.window.close());
     QCOMPARE(harness.exits, 1);
     QVERIFY(harness.window.isVisible());
+}
+
+void VariantWindowTest::shouldActAloneWithoutAnOwner()
+{
+    // Made without the calls to its owner, as for a picture: its own controls still work and the window stays.
+    ScriptedRandom random(5);
+    VariantWindow window(3, random, {}, {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PressAnswer(window, false);
+    QCOMPARE(window.grab().toImage().pixelColor(SquareCentre(0)), QColor(255, 0, 0));
+
+    QTest::mousePress(Control<QPushButton>(window, QStringLiteral("Command4")), Qt::LeftButton);
+    QCOMPARE(window.grab().toImage().pixelColor(SquareCentre(0)), QColor(255, 255, 255));
+    QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("Command3")), Qt::LeftButton);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
 }
 
 void VariantWindowTest::shouldNameSquaresAndPromptForAssistiveTechnology()
