@@ -5,25 +5,28 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QHash>
+#include <QMetaEnum>
 #include <QMetaObject>
 #include <QWidget>
 
 namespace {
 
-QHash<QString, QAccessible::Role>& ExposedRoles()
-{
-    static QHash<QString, QAccessible::Role> roles;
-    return roles;
-}
-
-// Asked with each class name of an object, the most derived first, before the toolkit's own interfaces.
+// Asked with each class name of an object, the most derived first, before the toolkit's own interfaces: the first
+// asking finds the role that the class or one of its bases names.
 QAccessibleInterface* ExposedInterface(const QString& className, QObject* object)
 {
-    const auto role = ExposedRoles().constFind(className);
-    if (role == ExposedRoles().constEnd() || !object || !object->isWidgetType())
+    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
+    const QMetaObject* widgetClass = object->metaObject();
+    const int named = widgetClass->indexOfClassInfo("AccessibleRole");
+    if (named < 0)
+        return nullptr;
+    bool known = false;
+    const int role = QMetaEnum::fromType<QAccessible::Role>().keyToValue(widgetClass->classInfo(named).value(), &known);
+    Q_ASSERT_X(known, widgetClass->className(), "AccessibleRole is not a name of QAccessible::Role");
+    if (!known)
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role));
 }
 
 QString& ApplicationName()
@@ -49,12 +52,13 @@ QAccessibleInterface* ApplicationInterface(const QString& className, QObject* ob
 
 } // namespace
 
-bool ExposeClassAs(const QMetaObject& widgetClass, QAccessible::Role role)
+void ExposeClassRoles()
 {
-    if (ExposedRoles().isEmpty())
+    static const bool installed = [] {
         QAccessible::installFactory(ExposedInterface);
-    ExposedRoles().insert(QString::fromLatin1(widgetClass.className()), role);
-    return true;
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void NameApplicationForAssistiveTechnology(const QString& name)

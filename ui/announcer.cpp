@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
-#include "accessible_roles.h"
-
 #include <QEvent>
 #include <QTimer>
 
@@ -12,12 +10,14 @@ namespace {
 // The notification inside the announcer, and its text: plain widgets of no size that assistive technology reads.
 class AnnouncedNotification : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Notification")
 public:
     using QWidget::QWidget;
 };
 
 class AnnouncedText : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "StaticText")
 public:
     using QWidget::QWidget;
 };
@@ -25,6 +25,7 @@ public:
 // What review reads for the strip of squares: a line of its own, one pixel high, just below the strip.
 class StripSummary : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "StaticText")
 public:
     using QWidget::QWidget;
 };
@@ -43,10 +44,6 @@ QWidget* Voiceless(QWidget* widget, const QString& name)
 Announcer::Announcer(QWidget* window)
     : QWidget(window)
 {
-    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::StatusBar)
-        && ExposeClassAs(AnnouncedNotification::staticMetaObject, QAccessible::Notification)
-        && ExposeClassAs(AnnouncedText::staticMetaObject, QAccessible::StaticText)
-        && ExposeClassAs(StripSummary::staticMetaObject, QAccessible::StaticText);
     Voiceless(this, QStringLiteral("Announcer"));
     // The notification's own name stays empty: a screen reader brailles only the label texts that its name does not
     // already hold.

@@ -13,6 +13,7 @@
 // hears the words alone.
 class Announcer : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "StatusBar")
 
 public:
     explicit Announcer(QWidget* window);

@@ -57,7 +57,7 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     , exitProgram(std::move(exitProgram))
     , optionGroup(new QButtonGroup(this))
 {
-    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Window);
+    ExposeClassRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корнявка"));
     // A screen reader names the program as the pupil knows it, not by its executable.

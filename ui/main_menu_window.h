@@ -17,6 +17,7 @@ class QRadioButton;
 // The main menu Form1: six option buttons, of which only a left-button press chooses a variant.
 class MainMenuWindow : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Window")
 
 public:
     MainMenuWindow(std::function<void(VariantNumber)> variantChosen, std::function<void()> exitProgram, QWidget* parent = nullptr);

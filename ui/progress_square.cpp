@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "progress_square.h"
 
-#include "accessible_roles.h"
-
 #include <QPainter>
 #include <QPen>
 
@@ -11,7 +9,6 @@ ProgressSquare::ProgressSquare(int index, QWidget* parent)
     : QWidget(parent)
     , index(index)
 {
-    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::StaticText);
     UpdateAccessibleName();
 }
 

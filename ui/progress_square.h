@@ -9,6 +9,7 @@
 // One progress square: a solid fill with a thin outline, so that overlapping neighbours form one strip.
 class ProgressSquare : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "StaticText")
 
 public:
     // index counts from 0; the accessible name counts from 1, as the pupil does.

@@ -112,7 +112,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     , returnToMenu(std::move(returnToMenu))
     , exitProgram(std::move(exitProgram))
 {
-    [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Window);
+    ExposeClassRoles();
     const VariantLayout& layout = Layouts[variant.Index()];
     setObjectName(QStringLiteral("Form%1").arg(variant + 1));
     setWindowTitle(QString::fromUtf8(layout.Title));

@@ -22,6 +22,7 @@ class RandomSource;
 // shows the Quiz's observable state after each of them.
 class VariantWindow : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Window")
 
 public:
     // Creates the window with every control at its design place and runs its load step, so the first item is on show

@@ -6,6 +6,7 @@
 #include "../support/driver.h"
 #include "../support/window_design.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -101,6 +102,7 @@ private slots:
     void shouldShowMenuPictureAtNaturalSize();
     void shouldExitProgramOnClose();
     void shouldHintLeftButtonOnEveryOption();
+    void shouldReadAsAWindow();
 
 private:
     std::unique_ptr<Menu> menu;
@@ -445,6 +447,14 @@ void MainMenuWindowTest::shouldHintLeftButtonOnEveryOption()
         QCOMPARE(menu->Option(number)->accessibleName(), QStringLiteral("Вариант %1").arg(number));
         QCOMPARE(menu->Option(number)->accessibleDescription(), QStringLiteral("открывается левой кнопкой мыши"));
     }
+}
+
+void MainMenuWindowTest::shouldReadAsAWindow()
+{
+    // A plain widget of the program's own would be passed over as a filler.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&menu->window);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
 }
 
 QTEST_MAIN(MainMenuWindowTest)

@@ -154,6 +154,7 @@ private slots:
     void shouldSpeakLastPromptAfterReset();
     void shouldKeepTheVoiceOutOfSightAndFocus();
     void shouldSumUpTheSquaresOnALineOfTheirOwn();
+    void shouldReadAsAWindowOfSquaresThatAreTexts();
     void shouldHintLeftButtonOnResetOnly();
 };
 
@@ -819,6 +820,21 @@ void VariantWindowTest::shouldSumUpTheSquaresOnALineOfTheirOwn()
     QVERIFY(summary->visibleRegion().isEmpty());
     QVERIFY(summary->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(summary->focusPolicy(), Qt::NoFocus);
+}
+
+void VariantWindowTest::shouldReadAsAWindowOfSquaresThatAreTexts()
+{
+    // Plain widgets of the program's own would be passed over as fillers.
+    Harness harness(5);
+    QVERIFY(harness.Show());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&harness.window);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    for (int k = 0; k < QuestionCount; ++k) {
+        QAccessibleInterface* square = QAccessible::queryAccessibleInterface(harness.Find(SquareName(k)));
+        QVERIFY(square);
+        QCOMPARE(square->role(), QAccessible::StaticText);
+    }
 }
 
 void VariantWindowTest::shouldKeepTheVoiceOutOfSightAndFocus()
