@@ -85,13 +85,11 @@ private slots:
     void shouldPlaceControlAsDesigned_data();
     void shouldPlaceControlAsDesigned();
     void shouldStartWithNoneSelectedAndFocusOnOption2();
-    void shouldChooseVariantOnLeftPress_data();
-    void shouldChooseVariantOnLeftPress();
+    void shouldChooseVariantOnLeftPressOnly_data();
+    void shouldChooseVariantOnLeftPressOnly();
     void shouldChooseAgainOnPressOfSelectedOption();
     void shouldKeepSelectionWhileHidden();
     void shouldChooseOnEachPressOfDoubleClick();
-    void shouldIgnoreOtherMouseButtons_data();
-    void shouldIgnoreOtherMouseButtons();
     void shouldOpenNothingFromKeyboard_data();
     void shouldOpenNothingFromKeyboard();
     void shouldFollowDesignedFocusOrder_data();
@@ -197,41 +195,57 @@ void MainMenuWindowTest::shouldStartWithNoneSelectedAndFocusOnOption2()
     QVERIFY(menu->chosen.empty());
 }
 
-void MainMenuWindowTest::shouldChooseVariantOnLeftPress_data()
+void MainMenuWindowTest::shouldChooseVariantOnLeftPressOnly_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("number");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
     for (int number = 1; number <= VariantCount; ++number)
-        QTest::addRow("option%d_from_none", number) << 0 << number << Qt::KeyboardModifiers();
-    QTest::addRow("option4_from_option2") << 2 << 4 << Qt::KeyboardModifiers();
-    QTest::addRow("option1_from_option6") << 6 << 1 << Qt::KeyboardModifiers();
-    QTest::addRow("option3_with_shift") << 5 << 3 << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::addRow("option5_with_ctrl") << 1 << 5 << Qt::KeyboardModifiers(Qt::ControlModifier);
-    QTest::addRow("option6_with_alt") << 0 << 6 << Qt::KeyboardModifiers(Qt::AltModifier);
-    QTest::addRow("option2_with_all_three") << 3 << 2 << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        QTest::addRow("left_on_option%d_from_none", number) << 0 << number << Qt::LeftButton << Qt::KeyboardModifiers();
+    QTest::addRow("left_on_option4_from_option2") << 2 << 4 << Qt::LeftButton << Qt::KeyboardModifiers();
+    QTest::addRow("left_on_option1_from_option6") << 6 << 1 << Qt::LeftButton << Qt::KeyboardModifiers();
+    QTest::addRow("left_with_shift_on_option3") << 5 << 3 << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addRow("left_with_ctrl_on_option5") << 1 << 5 << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::addRow("left_with_alt_on_option6") << 0 << 6 << Qt::LeftButton << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::addRow("left_with_all_three_on_option2")
+        << 3 << 2 << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QTest::addRow("right_on_option1_from_none") << 0 << 1 << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::addRow("right_on_option4_from_option2") << 2 << 4 << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::addRow("right_on_selected_option6") << 6 << 6 << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::addRow("middle_on_option3_from_none") << 0 << 3 << Qt::MiddleButton << Qt::KeyboardModifiers();
+    QTest::addRow("middle_on_option5_from_option1") << 1 << 5 << Qt::MiddleButton << Qt::KeyboardModifiers();
+    QTest::addRow("right_with_shift_on_option2") << 3 << 2 << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addRow("middle_with_ctrl_on_option6") << 4 << 6 << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier);
 }
 
-void MainMenuWindowTest::shouldChooseVariantOnLeftPress()
+void MainMenuWindowTest::shouldChooseVariantOnLeftPressOnly()
 {
     QFETCH(int, before);
     QFETCH(int, number);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     if (before != 0)
         menu->Choose(before);
+    // A left press chooses and marks the option; any other button leaves the choice and the mark as they were.
+    const bool left = button == Qt::LeftButton;
+    const std::vector<VariantNumber> chosen = left ? std::vector<VariantNumber> { number } : std::vector<VariantNumber> {};
+    const int selected = left ? number : before;
 
-    QTest::mousePress(menu->Option(number), Qt::LeftButton, modifiers);
+    QTest::mousePress(menu->Option(number), button, modifiers);
     QVERIFY(!menu->Option(number)->isDown());
-    QCOMPARE(menu->chosen, std::vector<VariantNumber> { number });
-    QCOMPARE(menu->selectedWhenChosen, std::vector<int> { before });
-    QCOMPARE(menu->Selected(), number);
+    QCOMPARE(menu->chosen, chosen);
+    if (left)
+        QCOMPARE(menu->selectedWhenChosen, std::vector<int> { before });
+    QCOMPARE(menu->Selected(), selected);
 
     // The release completes the click but neither chooses again nor changes the mark.
-    QTest::mouseRelease(menu->Option(number), Qt::LeftButton, modifiers);
-    QCOMPARE(menu->chosen.size(), std::size_t { 1 });
-    QCOMPARE(menu->Selected(), number);
+    QTest::mouseRelease(menu->Option(number), button, modifiers);
+    QCOMPARE(menu->chosen, chosen);
+    QCOMPARE(menu->Selected(), selected);
+    QVERIFY(menu->window.isVisible());
 }
 
 void MainMenuWindowTest::shouldChooseAgainOnPressOfSelectedOption()
@@ -276,39 +290,6 @@ void MainMenuWindowTest::shouldChooseOnEachPressOfDoubleClick()
     QCOMPARE(menu->chosen, (std::vector<VariantNumber> { 5, 5 }));
     QCOMPARE(menu->Selected(), 5);
     QVERIFY(!menu->Option(5)->isDown());
-}
-
-void MainMenuWindowTest::shouldIgnoreOtherMouseButtons_data()
-{
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-
-    QTest::addRow("right_on_option1_from_none") << 0 << 1 << Qt::RightButton << Qt::KeyboardModifiers();
-    QTest::addRow("right_on_option4_from_option2") << 2 << 4 << Qt::RightButton << Qt::KeyboardModifiers();
-    QTest::addRow("right_on_selected_option6") << 6 << 6 << Qt::RightButton << Qt::KeyboardModifiers();
-    QTest::addRow("middle_on_option3_from_none") << 0 << 3 << Qt::MiddleButton << Qt::KeyboardModifiers();
-    QTest::addRow("middle_on_option5_from_option1") << 1 << 5 << Qt::MiddleButton << Qt::KeyboardModifiers();
-    QTest::addRow("right_with_shift_on_option2") << 3 << 2 << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::addRow("middle_with_ctrl_on_option6") << 4 << 6 << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier);
-}
-
-void MainMenuWindowTest::shouldIgnoreOtherMouseButtons()
-{
-    QFETCH(int, before);
-    QFETCH(int, number);
-    QFETCH(Qt::MouseButton, button);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-
-    if (before != 0)
-        menu->Choose(before);
-
-    QTest::mousePress(menu->Option(number), button, modifiers);
-    QTest::mouseRelease(menu->Option(number), button, modifiers);
-    QVERIFY(menu->chosen.empty());
-    QCOMPARE(menu->Selected(), before);
-    QVERIFY(menu->window.isVisible());
 }
 
 void MainMenuWindowTest::shouldOpenNothingFromKeyboard_data()
