@@ -145,13 +145,8 @@ private slots:
     void shouldNameTheGapForTheEar_data();
     void shouldNameTheGapForTheEar();
     void shouldNameTheGapOfEveryPromptOnce();
-    void shouldSpeakThePromptAsTheWindowComesUp();
-    void shouldSpeakVerdictAndNextPromptAtEachAnswer_data();
-    void shouldSpeakVerdictAndNextPromptAtEachAnswer();
-    void shouldSpeakCountAndGradeWhenRunEnds_data();
-    void shouldSpeakCountAndGradeWhenRunEnds();
-    void shouldSayNothingOnAnswersAfterRun();
-    void shouldSpeakLastPromptAfterReset();
+    void shouldSpeakAsTheRunGoes_data();
+    void shouldSpeakAsTheRunGoes();
     void shouldKeepTheVoiceOutOfSightAndFocus();
     void shouldSumUpTheSquaresOnALineOfTheirOwn();
     void shouldReadAsAWindowOfSquaresThatAreTexts();
@@ -697,17 +692,84 @@ void VariantWindowTest::shouldNameTheGapOfEveryPromptOnce()
     }
 }
 
-void VariantWindowTest::shouldSpeakThePromptAsTheWindowComesUp()
+void VariantWindowTest::shouldSpeakAsTheRunGoes_data()
 {
-    Harness harness(3);
+    // The answers given once the window is up (true for right), whether «Повторить» is then pressed and the window
+    // comes back after another had the activation, the last words on record ("{prompt}" for the prompt on show,
+    // as spoken) and how often they were spoken in all.
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("comeBack");
+    QTest::addColumn<QString>("heard");
+    QTest::addColumn<int>("showings");
+
+    const auto run = [](int right, int wrong) {
+        QList<bool> answers(right, true);
+        answers.append(QList<bool>(wrong, false));
+        return answers;
+    };
+    QTest::addRow("prompt_as_the_window_comes_up") << 3 << QList<bool> {} << false << "{prompt}" << 1;
+    QTest::addRow("verdict_and_next_prompt_right") << 4 << run(3, 0) << false << "верно. {prompt}" << 4;
+    QTest::addRow("verdict_and_next_prompt_wrong") << 4 << run(0, 3) << false << "неверно. {prompt}" << 4;
+    QTest::addRow("count_and_grade_all_right") << 2 << run(QuestionCount, 0) << false << "верно. Правильных ответов 20 из 20. Оценка 5"
+                                               << 1 + QuestionCount;
+    QTest::addRow("count_and_grade_last_wrong")
+        << 2 << run(19, 1) << false << "неверно. Правильных ответов 19 из 20. Оценка 4" << 1 + QuestionCount;
+    QTest::addRow("count_and_grade_all_wrong") << 2 << run(0, QuestionCount) << false << "неверно. Правильных ответов 0 из 20. Учи правила!"
+                                               << 1 + QuestionCount;
+    // Kept for the window's next showing, not spoken.
+    QTest::addRow("nothing_on_answers_after_run")
+        << 5 << run(18, 2) + QList<bool> { true, false } << false << "Правильных ответов 18 из 20. Оценка 3" << 1 + QuestionCount;
+    QTest::addRow("last_prompt_after_reset") << 6 << run(QuestionCount, 0) << true << "{prompt}" << 2 + QuestionCount;
+}
+
+void VariantWindowTest::shouldSpeakAsTheRunGoes()
+{
+    QFETCH(int, variant);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, comeBack);
+    QFETCH(QString, heard);
+    QFETCH(int, showings);
+
+    Harness harness(variant);
     QWidget* announcer = harness.Announcer();
     QVERIFY(announcer);
+    const auto prompt = [&harness] { return SpokenPrompt(harness.Label("Label1")->text()); };
     // Not shown with its window, which a screen reader would cut short as it presents the window switch, but once
     // the window is active and its focus set, so that it is spoken after them.
     QVERIFY(harness.Show());
     QCOMPARE(harness.showings.count, 1);
+    QCOMPARE(announcer->accessibleName(), prompt());
+
+    for (const bool right : answers) {
+        const bool running = !harness.window.VariantQuiz().Finished();
+        const QString before = harness.Label("Label1")->text();
+        const int spoken = harness.showings.count;
+        harness.Answer(right);
+        // One showing per answer of the run: one utterance, at once; none after it.
+        QCOMPARE(harness.showings.count, spoken + (running ? 1 : 0));
+        if (running && !harness.window.VariantQuiz().Finished()) {
+            QVERIFY(harness.Label("Label1")->text() != before);
+            QCOMPARE(announcer->accessibleName(), (right ? QStringLiteral("верно. ") : QStringLiteral("неверно. ")) + prompt());
+        }
+    }
+    QCOMPARE(harness.Label("Label1")->accessibleName(), harness.Label("Label1")->text());
+
+    if (comeBack) {
+        QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
+        harness.window.hide();
+        // The menu has the activation meanwhile, as in the program.
+        QWidget menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        const int spoken = harness.showings.count;
+        QVERIFY(harness.Show());
+        QCOMPARE(harness.showings.count, spoken + 1);
+    }
+
+    QCOMPARE(announcer->accessibleName(), QString(heard).replace(QStringLiteral("{prompt}"), prompt()));
+    QCOMPARE(harness.showings.count, showings);
     QVERIFY(harness.showings.allWhileActive);
-    QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
     // A status bar's notification, whose role a screen reader does not name, with the words in a text of its own to
     // braille (the notification's own name left empty, else the text would be dropped as the same).
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
@@ -719,84 +781,6 @@ void VariantWindowTest::shouldSpeakThePromptAsTheWindowComesUp()
     QCOMPARE(notification->childCount(), 1);
     QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
     QCOMPARE(notification->child(0)->text(QAccessible::Name), announcer->accessibleName());
-}
-
-void VariantWindowTest::shouldSpeakVerdictAndNextPromptAtEachAnswer_data()
-{
-    QTest::addColumn<bool>("right");
-    QTest::addColumn<QString>("verdict");
-    QTest::addRow("right") << true << "верно. ";
-    QTest::addRow("wrong") << false << "неверно. ";
-}
-
-void VariantWindowTest::shouldSpeakVerdictAndNextPromptAtEachAnswer()
-{
-    QFETCH(bool, right);
-    QFETCH(QString, verdict);
-    Harness harness(4);
-    QWidget* announcer = harness.Announcer();
-    QVERIFY(harness.Show());
-    for (int k = 1; k <= 3; ++k) {
-        const QString before = harness.Label("Label1")->text();
-        harness.Answer(right);
-        QVERIFY(harness.Label("Label1")->text() != before);
-        QCOMPARE(announcer->accessibleName(), verdict + SpokenPrompt(harness.Label("Label1")->text()));
-        // One showing per answer: one utterance, at once.
-        QCOMPARE(harness.showings.count, 1 + k);
-    }
-    QCOMPARE(harness.Label("Label1")->accessibleName(), harness.Label("Label1")->text());
-}
-
-void VariantWindowTest::shouldSpeakCountAndGradeWhenRunEnds_data()
-{
-    QTest::addColumn<int>("right");
-    QTest::addColumn<QString>("spoken");
-    QTest::addRow("all_right") << QuestionCount << "верно. Правильных ответов 20 из 20. Оценка 5";
-    QTest::addRow("last_wrong") << 19 << "неверно. Правильных ответов 19 из 20. Оценка 4";
-    QTest::addRow("all_wrong") << 0 << "неверно. Правильных ответов 0 из 20. Учи правила!";
-}
-
-void VariantWindowTest::shouldSpeakCountAndGradeWhenRunEnds()
-{
-    QFETCH(int, right);
-    QFETCH(QString, spoken);
-    Harness harness(2);
-    QWidget* announcer = harness.Announcer();
-    QVERIFY(harness.Show());
-    harness.AnswerItems(QuestionCount, right);
-    QCOMPARE(announcer->accessibleName(), spoken);
-    QCOMPARE(harness.showings.count, 1 + QuestionCount);
-}
-
-void VariantWindowTest::shouldSayNothingOnAnswersAfterRun()
-{
-    Harness harness(5);
-    QWidget* announcer = harness.Announcer();
-    QVERIFY(harness.Show());
-    harness.AnswerItems(QuestionCount, 18);
-    harness.Answer(true);
-    harness.Answer(false);
-    QCOMPARE(harness.showings.count, 1 + QuestionCount);
-    // Kept for the window's next showing, not spoken.
-    QCOMPARE(announcer->accessibleName(), QStringLiteral("Правильных ответов 18 из 20. Оценка 3"));
-}
-
-void VariantWindowTest::shouldSpeakLastPromptAfterReset()
-{
-    Harness harness(6);
-    QWidget* announcer = harness.Announcer();
-    QVERIFY(harness.Show());
-    harness.AnswerItems(QuestionCount, 20);
-    QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
-    harness.window.hide();
-    // The menu has the activation meanwhile, as in the program.
-    QWidget menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
-    const int showings = harness.showings.count;
-    QVERIFY(harness.Show());
-    QCOMPARE(harness.showings.count, showings + 1);
-    QCOMPARE(announcer->accessibleName(), SpokenPrompt(harness.Label("Label1")->text()));
 }
 
 void VariantWindowTest::shouldSumUpTheSquaresOnALineOfTheirOwn()
