@@ -52,10 +52,10 @@ const FcChar8* ListedFamily(const FcPattern* font)
     FcChar8* first = nullptr;
     if (FcPatternGetString(font, FC_FAMILY, 0, &first) != FcResultMatch)
         return nullptr;
-    const FcChar8* language = FamilyLanguage(font, 0);
+    // Most fonts have one name; the language of the first is looked up only for a second.
     FcChar8* name = nullptr;
     for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &name) == FcResultMatch; ++k) {
-        if (FcStrCmpIgnoreCase(name, first) != 0 && SameLanguage(FamilyLanguage(font, k), language))
+        if (FcStrCmpIgnoreCase(name, first) != 0 && SameLanguage(FamilyLanguage(font, k), FamilyLanguage(font, 0)))
             return nullptr;
     }
     return first;
