@@ -11,5 +11,6 @@ QFont DesignFont(DesignFace face, qreal pointSize, bool underline = false);
 
 // Before the application exists: the toolkit is shown only the installed faces the windows are drawn with, so that
 // start-up and memory do not grow with the number of fonts installed. The desktop's font configuration still
-// applies in full (its rendering rules and the faces it hides); without a call the toolkit sees every font.
+// applies in full (its rendering rules and the faces it hides); without a call the toolkit sees every font, and the
+// faces chosen are the same.
 void KeepOnlyDesignFaces();

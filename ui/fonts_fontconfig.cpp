@@ -3,17 +3,14 @@
 // The faces chosen through fontconfig, where the toolkit reads its fonts from it (Linux and the other Unix systems).
 #include "design_family.h"
 
-#include <QFontDatabase>
-#include <QStringList>
-
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <future>
+#include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,7 +26,47 @@ std::array<const char*, 3> PreferredFamilies(DesignFace face)
     return { "MS Sans Serif", "PT Sans", "DejaVu Sans" };
 }
 
-// Where none of them is installed: the sans-serif face the font configuration gives Russian text.
+std::size_t IndexOf(DesignFace face)
+{
+    return face == DesignFace::Arial ? 0 : 1;
+}
+
+// The language of a font's name; null where fontconfig gives none.
+const FcChar8* FamilyLanguage(const FcPattern* font, int index)
+{
+    FcChar8* language = nullptr;
+    FcPatternGetString(font, FC_FAMILYLANG, index, &language);
+    return language;
+}
+
+bool SameLanguage(const FcChar8* one, const FcChar8* other)
+{
+    return one == other || (one && other && FcStrCmp(one, other) == 0);
+}
+
+// The one family the toolkit lists a font under: its first name, where no other name in that language makes it a
+// member of a second family too (the toolkit lists "DejaVu Sans, DejaVu Sans Condensed" under both names, so that
+// font belongs to neither alone). Null where there is no such family. Both the choice and the cut ask this.
+const FcChar8* ListedFamily(const FcPattern* font)
+{
+    FcChar8* first = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &first) != FcResultMatch)
+        return nullptr;
+    // Most fonts have one name; the language of the first is looked up only for a second.
+    FcChar8* name = nullptr;
+    for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &name) == FcResultMatch; ++k) {
+        if (FcStrCmpIgnoreCase(name, first) != 0 && SameLanguage(FamilyLanguage(font, k), FamilyLanguage(font, 0)))
+            return nullptr;
+    }
+    return first;
+}
+
+bool SameFamily(const FcChar8* listed, const char* family)
+{
+    return listed && FcStrCmpIgnoreCase(listed, reinterpret_cast<const FcChar8*>(family)) == 0;
+}
+
+// Where none of the preferred families is installed: the sans-serif face the font configuration gives Russian text.
 std::string CyrillicFamily(FcConfig* config)
 {
     FcPattern* pattern = FcPatternCreate();
@@ -49,83 +86,38 @@ std::string CyrillicFamily(FcConfig* config)
     return family;
 }
 
-using InstalledCheck = std::function<bool(const char* family)>;
+using Families = std::array<std::string, 2>;
 
-// The one place where a design face becomes an installed family.
-std::string ChooseFamily(DesignFace face, const InstalledCheck& installed, FcConfig* config)
+// The one place where the design's faces become installed families: the first preferred family that has a font in
+// the set, else the last resort. The same set, whether or not it is cut down afterwards, gives the same choice.
+Families ChooseFamilies(FcConfig* config, const FcFontSet* fonts)
 {
-    for (const char* family : PreferredFamilies(face)) {
-        if (installed(family))
-            return family;
-    }
-    return CyrillicFamily(config);
-}
-
-bool Named(const FcPattern* font, int index, const char* family)
-{
-    FcChar8* name = nullptr;
-    return FcPatternGetString(font, FC_FAMILY, index, &name) == FcResultMatch
-        && FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0;
-}
-
-std::string FamilyLanguage(const FcPattern* font, int index)
-{
-    FcChar8* language = nullptr;
-    if (FcPatternGetString(font, FC_FAMILYLANG, index, &language) != FcResultMatch)
-        return {};
-    return reinterpret_cast<const char*>(language);
-}
-
-// A face of the family as the toolkit counts it: named so first, and by no other name in that language (the
-// toolkit lists "DejaVu Sans, DejaVu Sans Condensed" as a family of its own).
-bool HasFamily(const FcPattern* font, const char* family)
-{
-    if (!Named(font, 0, family))
-        return false;
-    const std::string language = FamilyLanguage(font, 0);
-    FcChar8* name = nullptr;
-    for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &name) == FcResultMatch; ++k) {
-        if (!Named(font, k, family) && FamilyLanguage(font, k) == language)
-            return false;
-    }
-    return true;
-}
-
-// The first name of a font, the one the toolkit lists it under; empty if it has none.
-const char* FirstName(const FcPattern* font)
-{
-    FcChar8* name = nullptr;
-    if (FcPatternGetString(font, FC_FAMILY, 0, &name) != FcResultMatch)
-        return "";
-    return reinterpret_cast<const char*>(name);
-}
-
-bool IsFaceOf(const FcPattern* font, const char* firstName, const std::string& family)
-{
-    return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(firstName), reinterpret_cast<const FcChar8*>(family.c_str())) == 0
-        && HasFamily(font, family.c_str());
-}
-
-// Which of the families every design face may come in have a face in the set, found in one pass over it.
-std::vector<std::string> InstalledCandidates(const FcFontSet* fonts)
-{
-    std::vector<std::string> candidates;
-    for (const DesignFace face : { DesignFace::Arial, DesignFace::MsSansSerif }) {
-        for (const char* family : PreferredFamilies(face))
-            candidates.emplace_back(family);
-    }
     std::vector<std::string> installed;
     for (int i = 0; i < fonts->nfont; ++i) {
-        const char* firstName = FirstName(fonts->fonts[i]);
-        for (const std::string& family : candidates) {
-            if (std::find(installed.begin(), installed.end(), family) == installed.end() && IsFaceOf(fonts->fonts[i], firstName, family))
-                installed.push_back(family);
+        const FcChar8* listed = ListedFamily(fonts->fonts[i]);
+        for (const DesignFace face : { DesignFace::Arial, DesignFace::MsSansSerif }) {
+            for (const char* family : PreferredFamilies(face)) {
+                if (SameFamily(listed, family) && std::find(installed.begin(), installed.end(), family) == installed.end())
+                    installed.emplace_back(family);
+            }
         }
     }
-    return installed;
+    const auto isInstalled
+        = [&installed](const char* family) { return std::find(installed.begin(), installed.end(), family) != installed.end(); };
+    Families chosen;
+    for (const DesignFace face : { DesignFace::Arial, DesignFace::MsSansSerif }) {
+        std::string& family = chosen[IndexOf(face)];
+        for (const char* preferred : PreferredFamilies(face)) {
+            if (isInstalled(preferred)) {
+                family = preferred;
+                break;
+            }
+        }
+        if (family.empty())
+            family = CyrillicFamily(config);
+    }
+    return chosen;
 }
-
-using Families = std::array<std::string, 2>;
 
 // Drops every font of the set but the faces of the given families, in place. fontconfig counts the set as its own;
 // this is done once, before anything else uses the configuration, and the patterns dropped are released here.
@@ -134,8 +126,8 @@ void KeepOnly(FcFontSet* fonts, const Families& families)
     int kept = 0;
     for (int i = 0; i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
-        const char* firstName = FirstName(font);
-        if (IsFaceOf(font, firstName, families[0]) || IsFaceOf(font, firstName, families[1]))
+        const FcChar8* listed = ListedFamily(font);
+        if (SameFamily(listed, families[0].c_str()) || SameFamily(listed, families[1].c_str()))
             fonts->fonts[kept++] = font;
         else
             FcPatternDestroy(font);
@@ -143,101 +135,95 @@ void KeepOnly(FcFontSet* fonts, const Families& families)
     fonts->nfont = kept;
 }
 
-std::size_t IndexOf(DesignFace face)
-{
-    return face == DesignFace::Arial ? 0 : 1;
-}
-
 // The configuration is the desktop's own (FONTCONFIG_FILE, the system's and the user's files), loaded with its fonts
 // as the toolkit would load it; only its list of fonts is cut down before the toolkit registers them, which costs
 // the toolkit a few fonts instead of every one installed. Faces the configuration hides stay hidden, and its
 // substitution and rendering rules (antialiasing, hinting, subpixel order) apply as before. Returns the families
-// kept, or none where the list was left whole.
-Families CutDownFontList()
+// chosen, or nothing where the configuration could not be loaded.
+std::optional<Families> CutDownFontList()
 {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config)
-        return {};
+        return std::nullopt;
     FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
     if (!fonts) {
         FcConfigDestroy(config);
-        return {};
+        return std::nullopt;
     }
-    const std::vector<std::string> candidates = InstalledCandidates(fonts);
-    const auto installed
-        = [&candidates](const char* family) { return std::find(candidates.begin(), candidates.end(), family) != candidates.end(); };
-    const Families families { ChooseFamily(DesignFace::Arial, installed, config),
-        ChooseFamily(DesignFace::MsSansSerif, installed, config) };
-    if (families[0].empty() || families[1].empty()) {
+    const Families chosen = ChooseFamilies(config, fonts);
+    if (chosen[0].empty() || chosen[1].empty()) {
         // No face for a text at all: the toolkit gets every font, and its own fallbacks.
         FcConfigDestroy(config);
-        return {};
+        return chosen;
     }
-    KeepOnly(fonts, families);
+    KeepOnly(fonts, chosen);
     // The toolkit takes the configuration over; it stays current for the life of the process.
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);
-    return families;
+    return chosen;
 }
 
-// The configuration is loaded on a thread of its own while the application connects to the display, which needs no
-// fonts; the first design font waits for it. Where no thread can be started, it is loaded at once.
-class FontListPreparation {
-public:
-    FontListPreparation() = default;
-    FontListPreparation(const FontListPreparation&) = delete;
-    FontListPreparation& operator=(const FontListPreparation&) = delete;
-    ~FontListPreparation()
-    {
-        if (worker.joinable())
-            worker.join();
-    }
+// Where the list was not cut down: the same choice, from the configuration the toolkit reads (loaded here if the
+// toolkit has not loaded it yet, and then not again by the toolkit).
+Families ChooseFromCurrentConfiguration()
+{
+    FcConfig* config = FcConfigReference(nullptr);
+    if (!config)
+        return {};
+    const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+    const Families chosen = fonts ? ChooseFamilies(config, fonts) : Families {};
+    FcConfigDestroy(config);
+    return chosen;
+}
 
-    void Start()
+// The families, chosen once. Cut down, the configuration is loaded on a thread of its own while the application
+// connects to the display, which needs no fonts, and the first design font waits for it; where no thread can be
+// started, it is loaded at once.
+class FontChoice {
+public:
+    void CutDownList()
     {
         if (std::exchange(started, true))
             return;
         try {
-            worker = std::thread([this] { kept = CutDownFontList(); });
+            pending = std::async(std::launch::async, CutDownFontList);
         } catch (const std::system_error&) {
-            kept = CutDownFontList();
+            cutAtOnce = CutDownFontList();
         }
     }
 
-    // The families kept once the list is ready; none if it was never cut down.
-    const Families& Kept()
+    const Families& Chosen()
     {
-        if (worker.joinable())
-            worker.join();
-        return kept;
+        // A cut asked for after the first choice would come too late: the toolkit may have read the fonts.
+        started = true;
+        if (!chosen) {
+            const std::optional<Families> cut = pending.valid() ? pending.get() : std::exchange(cutAtOnce, std::nullopt);
+            chosen = cut ? *cut : ChooseFromCurrentConfiguration();
+        }
+        return *chosen;
     }
 
 private:
     bool started = false;
-    Families kept;
-    std::thread worker;
+    std::future<std::optional<Families>> pending;
+    std::optional<Families> cutAtOnce;
+    std::optional<Families> chosen;
 };
 
-FontListPreparation& Preparation()
+FontChoice& TheChoice()
 {
-    static FontListPreparation preparation;
-    return preparation;
+    static FontChoice choice;
+    return choice;
 }
 
 } // namespace
 
 QString DesignFamily(DesignFace face)
 {
-    const std::string& kept = Preparation().Kept()[IndexOf(face)];
-    if (!kept.empty())
-        return QString::fromStdString(kept);
-    const QStringList installed = QFontDatabase::families();
-    const auto isInstalled
-        = [&installed](const char* family) { return installed.contains(QString::fromUtf8(family), Qt::CaseInsensitive); };
-    return QString::fromStdString(ChooseFamily(face, isInstalled, nullptr));
+    return QString::fromStdString(TheChoice().Chosen()[IndexOf(face)]);
 }
 
 void KeepOnlyDesignFaces()
 {
-    Preparation().Start();
+    TheChoice().CutDownList();
 }

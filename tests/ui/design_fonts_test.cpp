@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
 // The font list cut down as the program starts (keep_design_faces.cpp): the toolkit sees only the faces the windows
-// are drawn with, and those come as the font configuration makes them. KORNYAVKA_FACES names the two families
-// expected for Arial and MS Sans Serif; KORNYAVKA_ANTIALIAS says whether the configuration antialiases (1) or not (0).
+// are drawn with, those come as the font configuration makes them, and every text of every window is drawn in them,
+// since no other face is left to stand in for a missing letter. KORNYAVKA_FACES names the two families expected for
+// Arial and MS Sans Serif; KORNYAVKA_ANTIALIAS says whether the configuration antialiases (1) or not (0).
 #include "fonts.h"
 #include "main_menu_window.h"
+#include "navigator.h"
+#include "variant_window.h"
 
 #include "../support/driver.h"
+#include "../support/scripted_random.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
@@ -46,6 +51,7 @@ private slots:
     void shouldDrawEachFaceInExpectedFamily_data();
     void shouldDrawEachFaceInExpectedFamily();
     void shouldRenderMenuTitleAsConfigurationSays();
+    void shouldDrawEveryTextInKeptFaceAtDesignSize();
 };
 
 void DesignFontsTest::shouldShowToolkitOnlyFacesWindowsDraw()
@@ -96,6 +102,40 @@ void DesignFontsTest::shouldRenderMenuTitleAsConfigurationSays()
         QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
     else
         QCOMPARE(colours.size(), 2);
+}
+
+void DesignFontsTest::shouldDrawEveryTextInKeptFaceAtDesignSize()
+{
+    const QStringList expected = ExpectedFaces();
+    QVERIFY2(expected.size() == 2, "KORNYAVKA_FACES names the two families");
+    ScriptedRandom random;
+    Navigator navigator(random, [] {});
+    navigator.Open();
+    QList<QWidget*> windows { &navigator.Menu() };
+    for (int variant = 1; variant <= VariantCount; ++variant)
+        windows.append(&navigator.VariantWindowFor(variant));
+
+    int texts = 0;
+    for (QWidget* window : windows) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const QStringList shown = TextsOf(control);
+            if (shown.join(QString()).isEmpty())
+                continue;
+            ++texts;
+            const QString where = window->objectName() + u'.' + control->objectName();
+            const QFontInfo resolved(control->font());
+            QVERIFY2(expected.contains(resolved.family()), qPrintable(where + u' ' + resolved.family()));
+            QVERIFY2(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Cyrillic),
+                qPrintable(where + u' ' + resolved.family()));
+            QCOMPARE(resolved.pointSizeF(), control->font().pointSizeF());
+            const QFontMetrics metrics(control->font());
+            for (const QString& text : shown) {
+                for (const char32_t letter : text.toUcs4())
+                    QVERIFY2(letter == U' ' || metrics.inFontUcs4(letter), qPrintable(where + u' ' + text));
+            }
+        }
+    }
+    QVERIFY2(texts > windows.size(), "the windows show no texts");
 }
 
 QTEST_MAIN(DesignFontsTest)

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
@@ -68,9 +69,14 @@ struct Menu {
     }
 };
 
-QFont MenuFont(qreal pointSize, bool underline = false)
+// The installed faces that may stand for the menu's "MS Sans Serif", written out apart from the program's choice.
+const QStringList MenuFamilies { "MS Sans Serif", "Microsoft Sans Serif", "PT Sans" };
+
+// The menu's face as drawn: one of those, and the one asked for, not a fallback the toolkit chose instead.
+bool InMenuFace(const QFont& font)
 {
-    return DesignFont(DesignFace::MsSansSerif, pointSize, underline);
+    const QString drawn = QFontInfo(font).family();
+    return MenuFamilies.contains(drawn) && drawn == font.family();
 }
 
 } // namespace
@@ -123,7 +129,7 @@ void MainMenuWindowTest::shouldOpenAsDesignedWindow()
     QCOMPARE(menu->window.objectName(), QStringLiteral("Form1"));
     QCOMPARE(menu->window.windowTitle(), QStringLiteral("Корнявка"));
     QCOMPARE(menu->window.size(), QSize(609, 463));
-    QCOMPARE(menu->window.font().family(), MenuFont(13.5).family());
+    QVERIFY2(InMenuFace(menu->window.font()), qPrintable(QFontInfo(menu->window.font()).family()));
     QCOMPARE(menu->window.font().pointSizeF(), 13.5);
     QCOMPARE(menu->window.palette(), QApplication::palette(&menu->window));
     QVERIFY(!menu->window.layout());
@@ -163,7 +169,7 @@ void MainMenuWindowTest::shouldPlaceControlAsDesigned()
     QVERIFY(control);
     QCOMPARE(control->geometry(), box);
     QVERIFY(control->isVisible());
-    QCOMPARE(control->font().family(), font.family());
+    QVERIFY2(InMenuFace(control->font()), qPrintable(QFontInfo(control->font()).family()));
     QCOMPARE(control->font().pointSizeF(), font.pointSizeF());
     QCOMPARE(control->font().underline(), font.underline());
     QCOMPARE(control->font().weight(), QFont::Normal);
