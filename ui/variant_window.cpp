@@ -59,7 +59,7 @@ struct VariantDesign {
     ControlDesign Label1, Command6, Command2, Command1, Command5, Label2, Label5, Label6, Label4, Label3, Command4, Command3;
 };
 
-constexpr QRect At(TwipsPlace place, int width, int height)
+constexpr TwipsBox At(TwipsPlace place, int width, int height)
 {
     return { place.Left, place.Top, width, height };
 }
@@ -86,9 +86,9 @@ constexpr VariantDesign DesignOf(const VariantLayout& layout)
 }
 
 // Square k of the strip: each begins 360 twips right of the one before and is 375 wide, so neighbours share a border.
-constexpr QRect SquareBox(int k)
+constexpr TwipsBox SquareBox(int k)
 {
-    return TwipsRect(840 + 360 * k, 4560, 375, 375);
+    return { 840 + 360 * k, 4560, 375, 375 };
 }
 
 // Tells the accessibility bus about a label that has come on show. A screen reader that looked at the label while it
@@ -113,7 +113,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
 {
     [[maybe_unused]] static const bool exposed = ExposeClassAs(staticMetaObject, QAccessible::Window);
     const VariantLayout& layout = Layouts[variant.Index()];
-    setObjectName(QStringLiteral("Form%1").arg(variant + 1));
+    setObjectName(QStringLiteral("Form%1").arg(variant.Number() + 1));
     setWindowTitle(QString::fromUtf8(layout.Title));
     resize(DesignClientSize);
 
@@ -126,7 +126,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     for (int k = 0; k < QuestionCount; ++k) {
         auto* square = new ProgressSquare(k, this);
         square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
-        square->setGeometry(SquareBox(k));
+        square->setGeometry(TwipsRect(SquareBox(k)));
         shape1[static_cast<std::size_t>(k)] = square;
     }
     label2 = PlaceLabel(this, design.Label2);

@@ -23,12 +23,12 @@ namespace {
 
 // The menu with its two callbacks recorded.
 struct Menu {
-    std::vector<VariantNumber> chosen;
+    std::vector<int> chosen; // the numbers of the variants chosen, in order
     std::vector<int> selectedWhenChosen;
     int exits = 0;
     MainMenuWindow window {
         [this](VariantNumber variant) {
-            chosen.push_back(variant);
+            chosen.push_back(variant.Number());
             selectedWhenChosen.push_back(Selected());
         },
         [this] { ++exits; },
@@ -143,7 +143,7 @@ void MainMenuWindowTest::shouldPlaceControlAsDesigned_data()
     for (const auto& [sizeName, windowSize] : sizes) {
         for (const ExpectedMenuControl& row : ExpectedMenuControls())
             QTest::addRow("%s_%s", row.Name, sizeName)
-                << QString::fromLatin1(row.Name) << row.Text << row.Box << row.Font << row.AccessibleName << windowSize;
+                << QString::fromLatin1(row.Name) << row.Text << TwipsRect(row.Twips) << row.Font << row.AccessibleName << windowSize;
     }
 }
 
@@ -222,7 +222,7 @@ void MainMenuWindowTest::shouldChooseVariantOnLeftPress()
 
     QTest::mousePress(menu->Option(number), Qt::LeftButton, modifiers);
     QVERIFY(!menu->Option(number)->isDown());
-    QCOMPARE(menu->chosen, std::vector<VariantNumber> { number });
+    QCOMPARE(menu->chosen, std::vector<int> { number });
     QCOMPARE(menu->selectedWhenChosen, std::vector<int> { before });
     QCOMPARE(menu->Selected(), number);
 
@@ -236,7 +236,7 @@ void MainMenuWindowTest::shouldChooseAgainOnPressOfSelectedOption()
 {
     QTest::mouseClick(menu->Option(3), Qt::LeftButton);
     QTest::mouseClick(menu->Option(3), Qt::LeftButton);
-    QCOMPARE(menu->chosen, (std::vector<VariantNumber> { 3, 3 }));
+    QCOMPARE(menu->chosen, (std::vector<int> { 3, 3 }));
     QCOMPARE(menu->selectedWhenChosen, (std::vector<int> { 0, 3 }));
     QCOMPARE(menu->Selected(), 3);
 }
@@ -271,7 +271,7 @@ void MainMenuWindowTest::shouldChooseOnEachPressOfDoubleClick()
     // Through the window, so that Qt itself turns the second press into a double click.
     QWindow* window = menu->window.windowHandle();
     QTest::mouseDClick(window, Qt::LeftButton, Qt::KeyboardModifiers(), menu->Option(5)->geometry().center());
-    QCOMPARE(menu->chosen, (std::vector<VariantNumber> { 5, 5 }));
+    QCOMPARE(menu->chosen, (std::vector<int> { 5, 5 }));
     QCOMPARE(menu->Selected(), 5);
     QVERIFY(!menu->Option(5)->isDown());
 }
