@@ -5,6 +5,7 @@
 #include "accessible_roles.h"
 #include "design.h"
 #include "menu_picture_pixels.h"
+#include "spoken_text.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -76,7 +77,7 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     // The picture's pixels are built in ready for the window's format: nothing is decoded before the first paint.
     picture->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(MenuPicturePixels), MenuPictureWidth, MenuPictureHeight,
         MenuPictureWidth * 4, QImage::Format_RGB32)));
-    picture->setAccessibleName(QStringLiteral("Сова читает книгу"));
+    picture->setAccessibleName(SpokenPictureName());
 
     optionGroup->setExclusive(true);
     for (const OptionDesign& design : OptionDesigns) {
@@ -84,9 +85,9 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
         auto* option = new QRadioButton(number, this);
         option->setObjectName(QStringLiteral("Option") + number);
         option->setGeometry(TwipsRect(design.Twips));
-        option->setAccessibleName(QStringLiteral("Вариант ") + number);
+        option->setAccessibleName(SpokenOptionName(design.Variant));
         // Only a left press opens a variant; a screen reader's own left click does, its Space does not.
-        option->setAccessibleDescription(QStringLiteral("открывается левой кнопкой мыши"));
+        option->setAccessibleDescription(SpokenOptionHint());
         option->installEventFilter(this);
         optionGroup->addButton(option, design.Variant.Number());
         options[design.Variant.Index()] = option;

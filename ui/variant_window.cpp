@@ -138,7 +138,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     command4 = PlaceButton(this, design.Command4);
     command3 = PlaceButton(this, design.Command3);
     // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
-    command4->setAccessibleDescription(QStringLiteral("срабатывает от левой кнопки мыши"));
+    command4->setAccessibleDescription(SpokenResetHint());
     announcer = new Announcer(this);
 
     timer1 = new QTimer(this);
@@ -237,7 +237,7 @@ void VariantWindow::AnswerClick(const std::string& letter)
     // A sighted pupil sees the square change colour and the next prompt at once; a blind one hears both as one.
     if (quiz.AnsweredCount() > answered) {
         const bool right = quiz.SquareColours()[static_cast<std::size_t>(answered)] == SquareColour::Green;
-        announcer->Say((right ? QStringLiteral("верно. ") : QStringLiteral("неверно. ")) + StateForTheEar());
+        announcer->Say(SpokenVerdict(right, StateForTheEar()));
     }
 }
 
