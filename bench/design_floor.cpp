@@ -24,7 +24,7 @@ constexpr std::array<ControlDesign, 3> Labels { {
 } };
 
 // The options' boxes in twips: two rows of three.
-constexpr std::array<QRect, 6> Options { {
+constexpr std::array<TwipsBox, 6> Options { {
     { 3120, 3360, 615, 375 },
     { 4320, 3360, 615, 375 },
     { 5520, 3360, 615, 375 },
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     for (const ControlDesign& design : Labels)
         PlaceLabel(&window, design)->setWordWrap(true);
     auto* picture = new QLabel(&window);
-    picture->setGeometry(TwipsRect(6960, 2760, 1965, 2070));
+    picture->setGeometry(TwipsRect({ 6960, 2760, 1965, 2070 }));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The picture's pixels ready for the window, as the fastest way to show it: nothing decoded.
     picture->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(MenuPicturePixels), MenuPictureWidth, MenuPictureHeight,

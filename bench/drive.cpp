@@ -37,7 +37,7 @@
 namespace {
 
 constexpr std::chrono::seconds PaintTimeout { 10 };
-constexpr VariantNumber DrivenVariant = 3;
+constexpr VariantNumber DrivenVariant(3);
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -70,7 +70,7 @@ public:
     // A left press on the menu's option; the variant window's paint count before it.
     int PressOption(VariantNumber variant)
     {
-        auto* option = Control<QRadioButton>(navigator.Menu(), QStringLiteral("Option%1").arg(variant));
+        auto* option = Control<QRadioButton>(navigator.Menu(), QStringLiteral("Option%1").arg(variant.Number()));
         if (!option || !option->isVisible())
             Fail("no option button on show in the menu");
         const VariantWindow* existing = navigator.ExistingVariantWindow(variant);
@@ -155,6 +155,12 @@ int Argument(int argc, char** argv, int fallback)
     return argc > 2 ? std::atoi(argv[2]) : fallback;
 }
 
+// The variant named on the command line, the nearest one to a number outside 1 to 6.
+VariantNumber VariantArgument(int argc, char** argv)
+{
+    return VariantNumber(std::clamp(Argument(argc, argv, DrivenVariant.Number()), 1, VariantCount));
+}
+
 // The first choice of the program's run, then the other five; the peak resident set once all six exist.
 void FirstChoice(Session& session, VariantNumber first)
 {
@@ -164,7 +170,8 @@ void FirstChoice(Session& session, VariantNumber first)
     CALLGRIND_TOGGLE_COLLECT;
     std::printf("first_choice_ms=%.3f\n", firstChoice);
     VariantNumber current = first;
-    for (int variant = 1; variant <= VariantCount; ++variant) {
+    for (int number = 1; number <= VariantCount; ++number) {
+        const VariantNumber variant(number);
         if (variant == first)
             continue;
         session.Reset(current);
@@ -327,22 +334,23 @@ void Steps(Session& session, PaintProbe& probe)
 {
     PrintMemory("menu");
     Navigator& navigator = session.Windows();
-    for (int variant = 1; variant <= VariantCount; ++variant) {
+    for (int number = 1; number <= VariantCount; ++number) {
+        const VariantNumber variant(number);
         const Clock::time_point start = Clock::now();
         VariantWindow& window = navigator.VariantWindowFor(variant);
         const Clock::time_point created = Clock::now();
-        auto* option = Control<QRadioButton>(navigator.Menu(), QStringLiteral("Option%1").arg(variant));
+        auto* option = Control<QRadioButton>(navigator.Menu(), QStringLiteral("Option%1").arg(variant.Number()));
         QTest::mousePress(option, Qt::LeftButton);
         const Clock::time_point shown = Clock::now();
         if (!probe.WaitForPaintsAbove(&window, 0, PaintTimeout))
             Fail("a window was not painted within 10 s");
         std::printf("variant_%d: create_and_start_ms=%.3f show_ms=%.3f expose_wait_ms=%.3f paint_and_flush_ms=%.3f total_ms=%.3f\n",
-            variant, MillisecondsBetween(start, created), MillisecondsBetween(created, shown),
+            variant.Number(), MillisecondsBetween(start, created), MillisecondsBetween(created, shown),
             MillisecondsBetween(shown, probe.LastPaintStarted(&window)),
             MillisecondsBetween(probe.LastPaintStarted(&window), probe.LastPaintDone(&window)),
             MillisecondsBetween(start, probe.LastPaintDone(&window)));
         PaintProbe::Settle(std::chrono::milliseconds(100));
-        const std::string when = "variant_" + std::to_string(variant);
+        const std::string when = "variant_" + std::to_string(variant.Number());
         PrintMemory(when.c_str());
         session.Reset(variant);
     }
@@ -370,7 +378,7 @@ int main(int argc, char* argv[])
     Session session(probe, navigator);
     session.OpenMenu();
     if (mode == "early-choice") {
-        EarlyChoice(session, std::clamp(Argument(argc, argv, DrivenVariant), 1, VariantCount));
+        EarlyChoice(session, VariantArgument(argc, argv));
         std::fflush(stdout);
         std::_Exit(0);
     }
@@ -382,7 +390,7 @@ int main(int argc, char* argv[])
     PaintProbe::Settle(std::chrono::milliseconds(300));
 
     if (mode == "first-choice")
-        FirstChoice(session, std::clamp(Argument(argc, argv, DrivenVariant), 1, VariantCount));
+        FirstChoice(session, VariantArgument(argc, argv));
     else if (mode == "answers")
         Answers(session, Argument(argc, argv, 1000));
     else if (mode == "idle")

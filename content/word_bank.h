@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <string_view>
 
 // The exercise content: six built-in banks of past-tense verb forms with a gap and the letter that fills it.
@@ -12,18 +12,26 @@
 inline constexpr int VariantCount = 6;
 inline constexpr int PoolSize = 21;
 
-// The number of a variant, 1 to 6. It is checked once, where a number becomes a VariantNumber: one outside that
-// range is taken as the nearest variant, so every bank, quiz and window looked up by it exists.
+// The number of a variant, 1 to 6, as the pupil reads it. It is checked once, where a number becomes a
+// VariantNumber, so every bank, quiz and window looked up by it exists. A number outside 1 to 6 is a fault of the
+// caller, never a variant: written as a constant it does not compile, and at run time it stops the program rather
+// than open a variant nobody chose.
 class VariantNumber {
 public:
-    constexpr VariantNumber(int number)
-        : number(std::clamp(number, 1, VariantCount))
+    constexpr explicit VariantNumber(int number)
+        : number(number)
     {
+        if (number < 1 || number > VariantCount)
+            std::abort();
     }
 
-    constexpr operator int() const { return number; }
+    // The number shown and spoken: 1 to 6.
+    constexpr int Number() const { return number; }
     // Where the variant sits in a table of all six, from 0.
     constexpr std::size_t Index() const { return static_cast<std::size_t>(number - 1); }
+
+    constexpr bool operator==(const VariantNumber&) const = default;
+    friend constexpr bool operator<(VariantNumber a, VariantNumber b) { return a.number < b.number; }
 
 private:
     int number;

@@ -30,7 +30,7 @@ void Quiz::Start()
     }
     resultVisible = false;
     // The first draw has no flag test, and in variants 2 to 6 it spans only items 0 to 18.
-    ShowItem(IndexFromFraction(random.NextFraction(), FirstDrawSpan()));
+    TakeItem(IndexFromFraction(random.NextFraction(), FirstDrawSpan()));
 }
 
 void Quiz::SubmitAnswer(std::string_view letter)
@@ -96,7 +96,7 @@ void Quiz::DrawNextWord()
     do
         index = IndexFromFraction(random.NextFraction(), PoolSize);
     while (used[index] == 1);
-    ShowItem(index);
+    TakeItem(index);
 }
 
 void Quiz::Finish()
@@ -108,7 +108,7 @@ void Quiz::Finish()
     gradeVisible = true;
 }
 
-void Quiz::ShowItem(int index)
+void Quiz::TakeItem(int index)
 {
     currentIndex = index;
     promptText = prompts[index];

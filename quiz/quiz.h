@@ -76,8 +76,9 @@ public:
 private:
     void DrawNextWord();
     void Finish();
-    void ShowItem(int index);
-    int FirstDrawSpan() const { return variant == 1 ? PoolSize : 19; }
+    // Makes the drawn item the current one: its prompt and answer, its flag set, one more item counted as shown.
+    void TakeItem(int index);
+    int FirstDrawSpan() const { return variant == VariantNumber(1) ? PoolSize : 19; }
 
     VariantNumber variant;
     RandomSource& random;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
+#include "spoken_text.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -68,7 +70,7 @@ void Announcer::SetStripSummary(const QRect& strip, int right, int wrong, int un
     // A screen reader's review puts things on one line by the middles of their boxes: one pixel below the strip is a
     // line of its own, between the strip and whatever is under it.
     summary->setGeometry(strip.left(), strip.bottom() + 1, strip.width(), 1);
-    summary->setAccessibleName(QStringLiteral("Верно: %1, неверно: %2, без ответа: %3").arg(right).arg(wrong).arg(unanswered));
+    summary->setAccessibleName(SpokenStripSummary(right, wrong, unanswered));
 }
 
 void Announcer::Record(const QString& words)

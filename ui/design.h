@@ -19,24 +19,31 @@ constexpr int TwipsToPixels(int twips)
     return twips / 15;
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
-{
-    return { TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height) };
-}
+// A box as the windows are designed, in twips: left, top, width, height. Only TwipsRect turns it into pixels, so a
+// box in twips is never placed as if it were one in pixels.
+struct TwipsBox {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
 
-constexpr QRect TwipsRect(QRect twips)
+    constexpr bool operator==(const TwipsBox&) const = default;
+};
+
+// A box in device-independent pixels, where a widget is placed.
+constexpr QRect TwipsRect(TwipsBox box)
 {
-    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
+    return { TwipsToPixels(box.Left), TwipsToPixels(box.Top), TwipsToPixels(box.Width), TwipsToPixels(box.Height) };
 }
 
 // The client area of every window: 9135 × 6945 twips.
 inline constexpr QSize DesignClientSize { TwipsToPixels(9135), TwipsToPixels(6945) };
 
-// One control as designed: its name, its text (UTF-8), its box in twips (left, top, width, height), its face and size.
+// One control as designed: its name, its text (UTF-8), its box, its face and size.
 struct ControlDesign {
     const char* ObjectName;
     const char* Text;
-    QRect Twips;
+    TwipsBox Twips;
     DesignFace Face;
     qreal Points;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;

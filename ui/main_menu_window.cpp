@@ -6,6 +6,7 @@
 #include "design.h"
 #include "menu_picture_pixels.h"
 #include "owner_call.h"
+#include "spoken_text.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -21,23 +22,24 @@ namespace {
 
 struct OptionDesign {
     VariantNumber Variant;
-    QRect Box;
+    TwipsBox Twips;
 };
 
-// Twips as designed: two rows of three, columns 1200 apart, rows 600 apart.
+// Two rows of three, columns 1200 twips apart, rows 600 apart.
 constexpr std::array<OptionDesign, VariantCount> OptionDesigns { {
-    { 1, TwipsRect(3120, 3360, 615, 375) },
-    { 2, TwipsRect(4320, 3360, 615, 375) },
-    { 3, TwipsRect(5520, 3360, 615, 375) },
-    { 4, TwipsRect(3120, 3960, 615, 375) },
-    { 5, TwipsRect(4320, 3960, 615, 375) },
-    { 6, TwipsRect(5520, 3960, 615, 375) },
+    { VariantNumber(1), { 3120, 3360, 615, 375 } },
+    { VariantNumber(2), { 4320, 3360, 615, 375 } },
+    { VariantNumber(3), { 5520, 3360, 615, 375 } },
+    { VariantNumber(4), { 3120, 3960, 615, 375 } },
+    { VariantNumber(5), { 4320, 3960, 615, 375 } },
+    { VariantNumber(6), { 5520, 3960, 615, 375 } },
 } };
 
-constexpr QRect PictureBox = TwipsRect(6960, 2760, 1965, 2070);
+constexpr TwipsBox PictureBox { 6960, 2760, 1965, 2070 };
 
 // Tab goes through the options in this order, not by number.
-constexpr std::array<VariantNumber, VariantCount> FocusOrder { 2, 3, 4, 5, 1, 6 };
+constexpr std::array<VariantNumber, VariantCount> FocusOrder { VariantNumber(2), VariantNumber(3), VariantNumber(4), VariantNumber(5),
+    VariantNumber(1), VariantNumber(6) };
 
 // The window's font, which the option buttons use.
 constexpr qreal WindowPoints = 13.5;
@@ -70,30 +72,30 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(PictureBox);
+    picture->setGeometry(TwipsRect(PictureBox));
     picture->setFrameShape(QFrame::NoFrame);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The picture's pixels are built in ready for the window's format: nothing is decoded before the first paint.
     picture->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(MenuPicturePixels), MenuPictureWidth, MenuPictureHeight,
         MenuPictureWidth * 4, QImage::Format_RGB32)));
-    picture->setAccessibleName(QStringLiteral("Сова читает книгу"));
+    picture->setAccessibleName(SpokenPictureName());
 
     optionGroup->setExclusive(true);
     for (const OptionDesign& design : OptionDesigns) {
-        const QString number = QString::number(design.Variant);
+        const QString number = QString::number(design.Variant.Number());
         auto* option = new QRadioButton(number, this);
         option->setObjectName(QStringLiteral("Option") + number);
-        option->setGeometry(design.Box);
-        option->setAccessibleName(QStringLiteral("Вариант ") + number);
+        option->setGeometry(TwipsRect(design.Twips));
+        option->setAccessibleName(SpokenOptionName(design.Variant));
         // Only a left press opens a variant; a screen reader's own left click does, its Space does not.
-        option->setAccessibleDescription(QStringLiteral("открывается левой кнопкой мыши"));
+        option->setAccessibleDescription(SpokenOptionHint());
         option->installEventFilter(this);
-        optionGroup->addButton(option, design.Variant);
-        options[design.Variant - 1] = option;
+        optionGroup->addButton(option, design.Variant.Number());
+        options[design.Variant.Index()] = option;
     }
     for (std::size_t k = 1; k < FocusOrder.size(); ++k)
-        setTabOrder(options[FocusOrder[k - 1] - 1], options[FocusOrder[k] - 1]);
-    options[FocusOrder.front() - 1]->setFocus(Qt::OtherFocusReason);
+        setTabOrder(options[FocusOrder[k - 1].Index()], options[FocusOrder[k].Index()]);
+    options[FocusOrder.front().Index()]->setFocus(Qt::OtherFocusReason);
 
     Load();
 }
@@ -102,15 +104,15 @@ void MainMenuWindow::Load()
 {
     // An exclusive group refuses to leave its checked button unchecked.
     optionGroup->setExclusive(false);
-    for (const VariantNumber variant : { 2, 3, 4, 5 })
-        options[variant - 1]->setChecked(false);
+    for (const int number : { 2, 3, 4, 5 })
+        options[VariantNumber(number).Index()]->setChecked(false);
     optionGroup->setExclusive(true);
 }
 
 void MainMenuWindow::OptionMouseDown(VariantNumber variant)
 {
     CallOwner(variantChosen, variant);
-    options[variant - 1]->setChecked(true);
+    options[variant.Index()]->setChecked(true);
 }
 
 bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event)
@@ -121,7 +123,7 @@ bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event)
 
     if (!IsLeftPress(event))
         return false;
-    OptionMouseDown(static_cast<int>(option - options.begin()) + 1);
+    OptionMouseDown(VariantNumber(static_cast<int>(option - options.begin()) + 1));
     // The press is the whole choice: the button must not also act on its release.
     return true;
 }
@@ -129,13 +131,13 @@ bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event)
 bool MainMenuWindow::focusNextPrevChild(bool next)
 {
     // Tab would stay inside the exclusive group; step through the options in their designed order instead.
-    const auto current
-        = std::find_if(FocusOrder.begin(), FocusOrder.end(), [this](VariantNumber variant) { return options[variant - 1]->hasFocus(); });
+    const auto current = std::find_if(
+        FocusOrder.begin(), FocusOrder.end(), [this](VariantNumber variant) { return options[variant.Index()]->hasFocus(); });
     if (current == FocusOrder.end())
         return QWidget::focusNextPrevChild(next);
     const auto count = static_cast<std::ptrdiff_t>(FocusOrder.size());
     const auto index = (current - FocusOrder.begin() + (next ? 1 : count - 1)) % count;
-    options[FocusOrder[static_cast<std::size_t>(index)] - 1]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    options[FocusOrder[static_cast<std::size_t>(index)].Index()]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "progress_square.h"
 
+#include "spoken_text.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -38,17 +40,5 @@ void ProgressSquare::paintEvent(QPaintEvent*)
 
 void ProgressSquare::UpdateAccessibleName()
 {
-    QString state;
-    switch (colour) {
-    case SquareColour::Green:
-        state = QStringLiteral("верно");
-        break;
-    case SquareColour::Red:
-        state = QStringLiteral("неверно");
-        break;
-    case SquareColour::White:
-        state = QStringLiteral("нет ответа");
-        break;
-    }
-    setAccessibleName(QStringLiteral("Ответ %1 из %2: %3").arg(index + 1).arg(QuestionCount).arg(state));
+    setAccessibleName(SpokenSquare(index, colour));
 }

@@ -2,17 +2,38 @@
 // SPDX-License-Identifier: MIT
 #include "spoken_text.h"
 
-#include "quiz.h"
-
 #include <QRegularExpression>
 #include <QString>
+#include <QStringView>
+
+namespace {
+
+// The words for the ear, all of them.
+constexpr struct {
+    QStringView Gap = u", пропуск, "; // in place of a prompt's dots
+    QStringView Result = u"Правильных ответов %1 из %2"; // then GradeAfter and the grade, if there is one
+    QStringView GradeAfter = u". ";
+    QStringView Right = u"верно. "; // the verdicts, before what comes on show next
+    QStringView Wrong = u"неверно. ";
+    QStringView Square = u"Ответ %1 из %2: %3"; // a square's place in the strip, then its state
+    QStringView SquareRight = u"верно";
+    QStringView SquareWrong = u"неверно";
+    QStringView SquareUnanswered = u"нет ответа";
+    QStringView StripSummary = u"Верно: %1, неверно: %2, без ответа: %3";
+    QStringView Option = u"Вариант %1";
+    QStringView Picture = u"Сова читает книгу";
+    QStringView OptionHint = u"открывается левой кнопкой мыши";
+    QStringView ResetHint = u"срабатывает от левой кнопки мыши";
+} Ear;
+
+} // namespace
 
 QString SpokenPrompt(const QString& prompt)
 {
     // Three or four dots make a gap, and so does the single ellipsis character.
     static const QRegularExpression gap(QStringLiteral("\\s*(?:\\.{3,}|…)\\s*"));
     QString spoken = prompt;
-    spoken.replace(gap, QStringLiteral(", пропуск, "));
+    spoken.replace(gap, Ear.Gap.toString());
     if (spoken.startsWith(QStringLiteral(", ")))
         spoken.remove(0, 2);
     if (spoken.endsWith(QStringLiteral(", ")))
@@ -22,8 +43,59 @@ QString SpokenPrompt(const QString& prompt)
 
 QString SpokenResult(int correctCount, const QString& gradeText)
 {
-    QString result = QStringLiteral("Правильных ответов %1 из %2").arg(correctCount).arg(QuestionCount);
-    if (!gradeText.isEmpty())
-        result += QStringLiteral(". ") + gradeText;
+    QString result = Ear.Result.toString().arg(correctCount).arg(QuestionCount);
+    if (!gradeText.isEmpty()) {
+        result += Ear.GradeAfter;
+        result += gradeText;
+    }
     return result;
+}
+
+QString SpokenVerdict(bool right, const QString& next)
+{
+    QString spoken = (right ? Ear.Right : Ear.Wrong).toString();
+    spoken += next;
+    return spoken;
+}
+
+QString SpokenSquare(int index, SquareColour colour)
+{
+    QStringView state;
+    switch (colour) {
+    case SquareColour::Green:
+        state = Ear.SquareRight;
+        break;
+    case SquareColour::Red:
+        state = Ear.SquareWrong;
+        break;
+    case SquareColour::White:
+        state = Ear.SquareUnanswered;
+        break;
+    }
+    return Ear.Square.toString().arg(index + 1).arg(QuestionCount).arg(state);
+}
+
+QString SpokenStripSummary(int right, int wrong, int unanswered)
+{
+    return Ear.StripSummary.toString().arg(right).arg(wrong).arg(unanswered);
+}
+
+QString SpokenOptionName(VariantNumber variant)
+{
+    return Ear.Option.toString().arg(variant.Number());
+}
+
+QString SpokenPictureName()
+{
+    return Ear.Picture.toString();
+}
+
+QString SpokenOptionHint()
+{
+    return Ear.OptionHint.toString();
+}
+
+QString SpokenResetHint()
+{
+    return Ear.ResetHint.toString();
 }

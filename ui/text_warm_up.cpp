@@ -47,9 +47,11 @@ constexpr std::array<WarmText, 15> Texts { {
     { DesignFace::MsSansSerif, 24, "Выход" },
 } };
 
-// The sizes of a variant window's push buttons, in twips as designed: the answer buttons "Я", "е" and "и", "а",
-// then "Повторить" and "Выход". The style draws each size of button face once and keeps the picture.
-constexpr std::array<QSize, 5> ButtonTwips { { { 1455, 1215 }, { 1335, 1080 }, { 1575, 1095 }, { 2415, 735 }, { 1815, 735 } } };
+// The sizes of a variant window's push buttons, in twips as designed, each at the image's corner: the answer buttons
+// "Я", "е" and "и", "а", then "Повторить" and "Выход". The style draws each size of button face once and keeps the
+// picture.
+constexpr std::array<TwipsBox, 5> ButtonTwips { { { 0, 0, 1455, 1215 }, { 0, 0, 1335, 1080 }, { 0, 0, 1575, 1095 }, { 0, 0, 2415, 735 },
+    { 0, 0, 1815, 735 } } };
 
 // A button's face is kept for each state it is drawn in: in an active window or not, with the focus or without.
 constexpr std::array<QStyle::State::Int, 4> ButtonStates { {
@@ -64,7 +66,7 @@ constexpr std::array<QStyle::State::Int, 4> ButtonStates { {
 class TextWarmUp {
 public:
     TextWarmUp()
-        : image(TwipsToPixels(2415), TwipsToPixels(1215), QImage::Format_RGB32)
+        : image(TwipsRect({ 0, 0, 2415, 1215 }).size(), QImage::Format_RGB32)
     {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             image.setDevicePixelRatio(screen->devicePixelRatio());
@@ -80,10 +82,9 @@ public:
             painter.drawText(QPointF(static_cast<qreal>(next % Places) / Places, 48), QString::fromUtf8(text.Text));
         } else {
             const std::size_t button = next - TextSteps;
-            const QSize twips = ButtonTwips[button / ButtonStates.size()];
             QStyleOptionButton option;
             option.state = QStyle::State(ButtonStates[button % ButtonStates.size()]);
-            option.rect = QRect(0, 0, TwipsToPixels(twips.width()), TwipsToPixels(twips.height()));
+            option.rect = TwipsRect(ButtonTwips[button / ButtonStates.size()]);
             option.palette = QApplication::palette("QPushButton");
             option.direction = QGuiApplication::layoutDirection();
             QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);

@@ -60,7 +60,7 @@ struct VariantDesign {
     ControlDesign Label1, Command6, Command2, Command1, Command5, Label2, Label5, Label6, Label4, Label3, Command4, Command3;
 };
 
-constexpr QRect At(TwipsPlace place, int width, int height)
+constexpr TwipsBox At(TwipsPlace place, int width, int height)
 {
     return { place.Left, place.Top, width, height };
 }
@@ -87,9 +87,9 @@ constexpr VariantDesign DesignOf(const VariantLayout& layout)
 }
 
 // Square k of the strip: each begins 360 twips right of the one before and is 375 wide, so neighbours share a border.
-constexpr QRect SquareBox(int k)
+constexpr TwipsBox SquareBox(int k)
 {
-    return TwipsRect(840 + 360 * k, 4560, 375, 375);
+    return { 840 + 360 * k, 4560, 375, 375 };
 }
 
 // Tells the accessibility bus about a label that has come on show. A screen reader that looked at the label while it
@@ -114,7 +114,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
 {
     ExposeClassRoles();
     const VariantLayout& layout = Layouts[variant.Index()];
-    setObjectName(QStringLiteral("Form%1").arg(variant + 1));
+    setObjectName(QStringLiteral("Form%1").arg(variant.Number() + 1));
     setWindowTitle(QString::fromUtf8(layout.Title));
     resize(DesignClientSize);
 
@@ -127,7 +127,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     for (int k = 0; k < QuestionCount; ++k) {
         auto* square = new ProgressSquare(k, this);
         square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
-        square->setGeometry(SquareBox(k));
+        square->setGeometry(TwipsRect(SquareBox(k)));
         shape1[static_cast<std::size_t>(k)] = square;
     }
     label2 = PlaceLabel(this, design.Label2);
@@ -139,7 +139,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     command4 = PlaceButton(this, design.Command4);
     command3 = PlaceButton(this, design.Command3);
     // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
-    command4->setAccessibleDescription(QStringLiteral("срабатывает от левой кнопки мыши"));
+    command4->setAccessibleDescription(SpokenResetHint());
     announcer = new Announcer(this);
 
     timer1 = new QTimer(this);
@@ -238,7 +238,7 @@ void VariantWindow::AnswerClick(const std::string& letter)
     // A sighted pupil sees the square change colour and the next prompt at once; a blind one hears both as one.
     if (quiz.AnsweredCount() > answered) {
         const bool right = quiz.SquareColours()[static_cast<std::size_t>(answered)] == SquareColour::Green;
-        announcer->Say((right ? QStringLiteral("верно. ") : QStringLiteral("неверно. ")) + StateForTheEar());
+        announcer->Say(SpokenVerdict(right, StateForTheEar()));
     }
 }
 

@@ -9,6 +9,15 @@
 #include <QSet>
 #include <QTest>
 
+#include <type_traits>
+
+// A variant's number is made and read in so many words: no int becomes one unnoticed, and none is taken for an int;
+// it reads from 1 and indexes from 0.
+static_assert(!std::is_convertible_v<int, VariantNumber>);
+static_assert(!std::is_constructible_v<int, VariantNumber>);
+static_assert(VariantNumber(1).Number() == 1 && VariantNumber(1).Index() == 0);
+static_assert(VariantNumber(6).Number() == 6 && VariantNumber(6).Index() == 5);
+
 class WordBankTest : public QObject {
     Q_OBJECT
 
@@ -42,7 +51,7 @@ void WordBankTest::shouldHoldBankAsTabled()
     static const QRegularExpression form(QStringLiteral("^[а-я]{2,10}(\\.{3,4})(л|ла|ло|ли|лся|лась|лись)$"));
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
 
-    const WordBank& bank = GetWordBank(variant);
+    const WordBank& bank = GetWordBank(VariantNumber(variant));
     QList<int> counts(4, 0);
     QSet<QString> prompts;
     for (int index = 0; index < PoolSize; ++index) {
@@ -68,7 +77,7 @@ void WordBankTest::shouldGiveRecurringPromptTheSameAnswer()
     QHash<QString, QString> answerOf;
     int recurring = 0;
     for (int variant = 1; variant <= VariantCount; ++variant) {
-        for (const WordItem& item : GetWordBank(variant)) {
+        for (const WordItem& item : GetWordBank(VariantNumber(variant))) {
             const QString prompt = FromUtf8(item.Prompt);
             const QString answer = FromUtf8(item.Answer);
             if (answerOf.contains(prompt)) {
@@ -105,7 +114,7 @@ void WordBankTest::shouldKeepAnchorItems()
     QFETCH(QString, prompt);
     QFETCH(QString, answer);
 
-    const WordItem& item = GetWordBank(variant)[index];
+    const WordItem& item = GetWordBank(VariantNumber(variant))[index];
     QCOMPARE(FromUtf8(item.Prompt), prompt);
     QCOMPARE(FromUtf8(item.Answer), answer);
 }

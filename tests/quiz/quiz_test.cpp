@@ -104,13 +104,13 @@ void QuizTest::shouldSpanFirstDrawByVariant()
 
     ScriptedRandom random;
     random.queued.push_back(fraction);
-    Quiz quiz(variant, random);
+    Quiz quiz(VariantNumber(variant), random);
     quiz.Start();
 
     QCOMPARE(random.seedCount, 2);
     QCOMPARE(quiz.CurrentIndex(), index);
-    QCOMPARE(quiz.PromptText(), std::string(GetWordBank(variant)[index].Prompt));
-    QCOMPARE(quiz.CurrentAnswer(), std::string(GetWordBank(variant)[index].Answer));
+    QCOMPARE(quiz.PromptText(), std::string(GetWordBank(VariantNumber(variant))[index].Prompt));
+    QCOMPARE(quiz.CurrentAnswer(), std::string(GetWordBank(VariantNumber(variant))[index].Answer));
     QCOMPARE(quiz.ShownCount(), 1);
     QVERIFY(quiz.PromptVisible() && quiz.ClockRunning() && !quiz.ResultVisible() && !quiz.GradeVisible());
     QVERIFY(quiz.GradeText().empty());
@@ -132,7 +132,7 @@ void QuizTest::shouldAskTwentyDifferentItemsBeforeFirstReset()
     QFETCH(unsigned, seed);
 
     ScriptedRandom random(seed);
-    Quiz quiz(variant, random);
+    Quiz quiz(VariantNumber(variant), random);
     quiz.Start();
     QSet<int> asked;
     for (int answer = 0; answer < QuestionCount; ++answer) {
@@ -166,7 +166,7 @@ void QuizTest::shouldGradeRunByRightAnswers()
     QFETCH(QString, grade);
 
     ScriptedRandom random;
-    Quiz quiz(2, random);
+    Quiz quiz(VariantNumber(2), random);
     quiz.Start();
     quiz.SubmitAnswer(quiz.CurrentAnswer());
     quiz.Reset(); // a second run grades the same way
@@ -204,7 +204,7 @@ void QuizTest::shouldCompareLettersExactly()
 
     ScriptedRandom random;
     random.QueueIndex(index);
-    Quiz quiz(1, random);
+    Quiz quiz(VariantNumber(1), random);
     quiz.Start();
     quiz.SubmitAnswer(letter.toStdString());
 
@@ -215,7 +215,7 @@ void QuizTest::shouldCompareLettersExactly()
 void QuizTest::shouldIgnoreAnswersWhenDone()
 {
     ScriptedRandom random;
-    Quiz quiz(4, random);
+    Quiz quiz(VariantNumber(4), random);
     quiz.Start();
     AnswerRun(quiz, 19);
     quiz.Tick();
@@ -239,7 +239,7 @@ void QuizTest::shouldKeepItemOnShowAcrossReset()
     random.QueueIndex(4, 19);
     for (int index : { 5, 6, 7 })
         random.QueueIndex(index);
-    Quiz quiz(3, random);
+    Quiz quiz(VariantNumber(3), random);
     quiz.Start();
     for (int answer = 0; answer < 3; ++answer)
         quiz.SubmitAnswer(quiz.CurrentAnswer());
@@ -256,7 +256,7 @@ void QuizTest::shouldKeepItemOnShowAcrossReset()
     // The next run grades its first answer against the kept item, whose flag is clear, so it may come again.
     quiz.StartClock();
     random.QueueIndex(7);
-    quiz.SubmitAnswer(GetWordBank(3)[7].Answer);
+    quiz.SubmitAnswer(GetWordBank(VariantNumber(3))[7].Answer);
     QCOMPARE(quiz.SquareColours()[0], SquareColour::Green);
     QCOMPARE(quiz.CorrectDisplay(), 1);
     QCOMPARE(quiz.PromptText(), kept);
@@ -266,7 +266,7 @@ void QuizTest::shouldKeepItemOnShowAcrossReset()
 void QuizTest::shouldCountSecondsOnlyAsTheClockSays()
 {
     ScriptedRandom random;
-    Quiz quiz(1, random);
+    Quiz quiz(VariantNumber(1), random);
     quiz.Start();
     for (int second = 1; second <= 3; ++second) {
         quiz.Tick();
@@ -295,7 +295,7 @@ void QuizTest::shouldKeepInvariantsUnderRandomOperations()
     const std::array<std::string, 7> letters { "и", "е", "а", "Я", "я", "a", "" };
 
     for (int variant = 1; variant <= VariantCount; ++variant) {
-        Quiz quiz(variant, random);
+        Quiz quiz(VariantNumber(variant), random);
         quiz.Start();
         bool resetSeen = false;
         for (int step = 0; step < 5000; ++step) {

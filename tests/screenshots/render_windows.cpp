@@ -50,11 +50,11 @@ const std::vector<Shot>& Shots()
     static const std::vector<Shot> shots {
         { "menu", [](RandomSource&) -> std::unique_ptr<QWidget> { return std::make_unique<MainMenuWindow>([](VariantNumber) {}, [] {}); },
             [](QWidget&) {} },
-        { "variant_window", [](RandomSource& random) { return CreateVariantWindow(random, 3); },
+        { "variant_window", [](RandomSource& random) { return CreateVariantWindow(random, VariantNumber(3)); },
             [](QWidget& window) {
                 Answer(static_cast<VariantWindow&>(window), 13, { 4, 9 });
             } },
-        { "variant_window_done", [](RandomSource& random) { return CreateVariantWindow(random, 2); },
+        { "variant_window_done", [](RandomSource& random) { return CreateVariantWindow(random, VariantNumber(2)); },
             [](QWidget& window) {
                 Answer(static_cast<VariantWindow&>(window), QuestionCount, { 6, 15 });
             } },

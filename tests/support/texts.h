@@ -12,7 +12,7 @@ inline QStringList AllPrompts()
 {
     QStringList prompts;
     for (int variant = 1; variant <= VariantCount; ++variant) {
-        for (const WordItem& item : GetWordBank(variant))
+        for (const WordItem& item : GetWordBank(VariantNumber(variant)))
             prompts.append(FromUtf8(item.Prompt));
     }
     return prompts;

@@ -9,7 +9,7 @@
 #include "texts.h"
 
 #include <QFont>
-#include <QRect>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +19,7 @@
 // The windows' design, written out once more by hand: places in twips, faces, sizes and texts.
 struct ExpectedControl {
     QString Name;
-    QRect Twips;
+    TwipsBox Twips;
     DesignFace Face;
     qreal Points;
     QString Text; // Label1's text is the prompt on show, checked apart
@@ -36,19 +36,19 @@ inline const QStringList TabOrderA { "Command3", "Command2", "Command1", "Comman
 inline const QStringList TabOrderB { "Command4", "Command3", "Command1", "Command2", "Command6", "Command5" };
 
 inline const std::map<VariantNumber, ExpectedVariant> ExpectedVariants {
-    { 1, { { 240, 1680 }, { 6000, 120 }, { 7680, 735 }, { 7680, 2160 }, { 6000, 3240 }, 24, TabOrderA } },
-    { 2, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3120 }, 18, TabOrderB } },
-    { 3, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
-    { 4, { { 240, 1800 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
-    { 5, { { 120, 1560 }, { 5880, 120 }, { 7560, 720 }, { 7560, 2145 }, { 5880, 3000 }, 24, TabOrderB } },
-    { 6, { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
+    { VariantNumber(1), { { 240, 1680 }, { 6000, 120 }, { 7680, 735 }, { 7680, 2160 }, { 6000, 3240 }, 24, TabOrderA } },
+    { VariantNumber(2), { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3120 }, 18, TabOrderB } },
+    { VariantNumber(3), { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
+    { VariantNumber(4), { { 240, 1800 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
+    { VariantNumber(5), { { 120, 1560 }, { 5880, 120 }, { 7560, 720 }, { 7560, 2145 }, { 5880, 3000 }, 24, TabOrderB } },
+    { VariantNumber(6), { { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrderB } },
 };
 
 // The controls of a variant window other than the squares.
 inline std::vector<ExpectedControl> ExpectedControls(VariantNumber variant)
 {
     const ExpectedVariant& v = ExpectedVariants.at(variant);
-    const auto at = [](QPoint place, int width, int height) { return QRect(place, QSize(width, height)); };
+    const auto at = [](QPoint place, int width, int height) { return TwipsBox { place.x(), place.y(), width, height }; };
     return {
         { "Label1", at(v.Label1, 7215, 1095), DesignFace::Arial, 36, {}, true },
         { "Command6", at(v.Command6, 1455, 1215), DesignFace::MsSansSerif, 33, "Я", true },
@@ -70,7 +70,7 @@ inline QString SquareName(int k)
     return QStringLiteral("Shape1_%1").arg(k);
 }
 
-inline QRect SquareTwips(int k)
+inline TwipsBox SquareTwips(int k)
 {
     return { 840 + 360 * k, 4560, 375, 375 };
 }
@@ -101,7 +101,7 @@ inline QStringList TextsShownBy(const QString& name)
 struct ExpectedMenuControl {
     const char* Name;
     QString Text;
-    QRect Box;
+    TwipsBox Twips;
     QFont Font;
     QString AccessibleName;
 };
@@ -111,16 +111,16 @@ inline std::vector<ExpectedMenuControl> ExpectedMenuControls()
     const auto font = [](qreal points, bool underline = false) { return DesignFont(DesignFace::MsSansSerif, points, underline); };
     const QString footer = QStringLiteral("Пиши без ошибок — у тебя всё получится!");
     return {
-        { "Label2", QStringLiteral("Верослов"), TwipsRect(360, 480, 8655, 1335), font(24), QStringLiteral("Верослов") },
-        { "Label1", QStringLiteral("Выберите вариант"), TwipsRect(3000, 2280, 3615, 735), font(18, true),
+        { "Label2", QStringLiteral("Верослов"), TwipsBox { 360, 480, 8655, 1335 }, font(24), QStringLiteral("Верослов") },
+        { "Label1", QStringLiteral("Выберите вариант"), TwipsBox { 3000, 2280, 3615, 735 }, font(18, true),
             QStringLiteral("Выберите вариант") },
-        { "Option1", QStringLiteral("1"), TwipsRect(3120, 3360, 615, 375), font(13.5), QStringLiteral("Вариант 1") },
-        { "Option2", QStringLiteral("2"), TwipsRect(4320, 3360, 615, 375), font(13.5), QStringLiteral("Вариант 2") },
-        { "Option3", QStringLiteral("3"), TwipsRect(5520, 3360, 615, 375), font(13.5), QStringLiteral("Вариант 3") },
-        { "Option4", QStringLiteral("4"), TwipsRect(3120, 3960, 615, 375), font(13.5), QStringLiteral("Вариант 4") },
-        { "Option5", QStringLiteral("5"), TwipsRect(4320, 3960, 615, 375), font(13.5), QStringLiteral("Вариант 5") },
-        { "Option6", QStringLiteral("6"), TwipsRect(5520, 3960, 615, 375), font(13.5), QStringLiteral("Вариант 6") },
-        { "Image1", QString(), TwipsRect(6960, 2760, 1965, 2070), font(13.5), QStringLiteral("Сова читает книгу") },
-        { "Label3", footer, TwipsRect(1800, 6360, 5655, 375), font(13.5), footer },
+        { "Option1", QStringLiteral("1"), TwipsBox { 3120, 3360, 615, 375 }, font(13.5), QStringLiteral("Вариант 1") },
+        { "Option2", QStringLiteral("2"), TwipsBox { 4320, 3360, 615, 375 }, font(13.5), QStringLiteral("Вариант 2") },
+        { "Option3", QStringLiteral("3"), TwipsBox { 5520, 3360, 615, 375 }, font(13.5), QStringLiteral("Вариант 3") },
+        { "Option4", QStringLiteral("4"), TwipsBox { 3120, 3960, 615, 375 }, font(13.5), QStringLiteral("Вариант 4") },
+        { "Option5", QStringLiteral("5"), TwipsBox { 4320, 3960, 615, 375 }, font(13.5), QStringLiteral("Вариант 5") },
+        { "Option6", QStringLiteral("6"), TwipsBox { 5520, 3960, 615, 375 }, font(13.5), QStringLiteral("Вариант 6") },
+        { "Image1", QString(), TwipsBox { 6960, 2760, 1965, 2070 }, font(13.5), QStringLiteral("Сова читает книгу") },
+        { "Label3", footer, TwipsBox { 1800, 6360, 5655, 375 }, font(13.5), footer },
     };
 }

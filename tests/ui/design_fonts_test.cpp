@@ -113,7 +113,7 @@ void DesignFontsTest::shouldDrawEveryTextInKeptFaceAtDesignSize()
     navigator.Open();
     QList<QWidget*> windows { &navigator.Menu() };
     for (int variant = 1; variant <= VariantCount; ++variant)
-        windows.append(&navigator.VariantWindowFor(variant));
+        windows.append(&navigator.VariantWindowFor(VariantNumber(variant)));
 
     int texts = 0;
     for (QWidget* window : windows) {

@@ -34,7 +34,7 @@ void FallbackFontsTest::shouldShowEveryTextInCyrillicFaceAtDesignSize()
     navigator.Open();
     QList<QWidget*> windows { &navigator.Menu() };
     for (int variant = 1; variant <= VariantCount; ++variant)
-        windows.append(&navigator.VariantWindowFor(variant));
+        windows.append(&navigator.VariantWindowFor(VariantNumber(variant)));
 
     for (QWidget* window : windows) {
         for (QWidget* control : window->findChildren<QWidget*>()) {

@@ -96,7 +96,7 @@ VariantWindow& HiddenWindowTest::Choose(int variant)
     auto* option = Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option%1").arg(variant));
     QTest::mousePress(option, Qt::LeftButton);
     QTest::mouseRelease(option, Qt::LeftButton);
-    VariantWindow* window = navigator->ExistingVariantWindow(variant);
+    VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(variant));
     Q_ASSERT(window);
     return *window;
 }
@@ -131,7 +131,7 @@ void HiddenWindowTest::shouldComeBackWholeAfterRelease()
     // "Повторить" has put a new item on show and left the squares of the last run.
     const WindowState hidden = StateOf(window);
     Choose(6);
-    PressReset(*navigator->ExistingVariantWindow(6));
+    PressReset(*navigator->ExistingVariantWindow(VariantNumber(6)));
 
     QCOMPARE(&Choose(4), &window);
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -25,12 +25,12 @@ namespace {
 
 // The menu with its two callbacks recorded.
 struct Menu {
-    std::vector<VariantNumber> chosen;
+    std::vector<int> chosen; // the numbers of the variants chosen, in order
     std::vector<int> selectedWhenChosen;
     int exits = 0;
     MainMenuWindow window {
         [this](VariantNumber variant) {
-            chosen.push_back(variant);
+            chosen.push_back(variant.Number());
             selectedWhenChosen.push_back(Selected());
         },
         [this] { ++exits; },
@@ -149,7 +149,7 @@ void MainMenuWindowTest::shouldPlaceControlAsDesigned_data()
     for (const auto& [sizeName, windowSize] : sizes) {
         for (const ExpectedMenuControl& row : ExpectedMenuControls())
             QTest::addRow("%s_%s", row.Name, sizeName)
-                << QString::fromLatin1(row.Name) << row.Text << row.Box << row.Font << row.AccessibleName << windowSize;
+                << QString::fromLatin1(row.Name) << row.Text << TwipsRect(row.Twips) << row.Font << row.AccessibleName << windowSize;
     }
 }
 
@@ -237,7 +237,7 @@ void MainMenuWindowTest::shouldChooseVariantOnLeftPressOnly()
         menu->Choose(before);
     // A left press chooses and marks the option; any other button leaves the choice and the mark as they were.
     const bool left = button == Qt::LeftButton;
-    const std::vector<VariantNumber> chosen = left ? std::vector<VariantNumber> { number } : std::vector<VariantNumber> {};
+    const std::vector<int> chosen = left ? std::vector<int> { number } : std::vector<int> {};
     const int selected = left ? number : before;
 
     QTest::mousePress(menu->Option(number), button, modifiers);
@@ -258,7 +258,7 @@ void MainMenuWindowTest::shouldChooseAgainOnPressOfSelectedOption()
 {
     QTest::mouseClick(menu->Option(3), Qt::LeftButton);
     QTest::mouseClick(menu->Option(3), Qt::LeftButton);
-    QCOMPARE(menu->chosen, (std::vector<VariantNumber> { 3, 3 }));
+    QCOMPARE(menu->chosen, (std::vector<int> { 3, 3 }));
     QCOMPARE(menu->selectedWhenChosen, (std::vector<int> { 0, 3 }));
     QCOMPARE(menu->Selected(), 3);
 }
@@ -293,7 +293,7 @@ void MainMenuWindowTest::shouldChooseOnEachPressOfDoubleClick()
     // Through the window, so that Qt itself turns the second press into a double click.
     QWindow* window = menu->window.windowHandle();
     QTest::mouseDClick(window, Qt::LeftButton, Qt::KeyboardModifiers(), menu->Option(5)->geometry().center());
-    QCOMPARE(menu->chosen, (std::vector<VariantNumber> { 5, 5 }));
+    QCOMPARE(menu->chosen, (std::vector<int> { 5, 5 }));
     QCOMPARE(menu->Selected(), 5);
     QVERIFY(!menu->Option(5)->isDown());
 }

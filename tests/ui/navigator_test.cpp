@@ -55,7 +55,7 @@ void DoubleClickAcross(Navigator& navigator, QPoint place, int variant)
     QWidget& menu = navigator.Menu();
     const QPoint global = menu.mapToGlobal(place);
     SendLeft(menu, place, QEvent::MouseButtonPress, 1);
-    QWidget* under = navigator.ExistingVariantWindow(variant);
+    QWidget* under = navigator.ExistingVariantWindow(VariantNumber(variant));
     QVERIFY2(under && under->isVisible(), "the first press did not open the variant");
     const QPoint inVariant = under->mapFromGlobal(global);
     SendLeft(*under, inVariant, QEvent::MouseButtonRelease, 60);
@@ -135,7 +135,7 @@ void NavigatorTest::CheckOneWindowOnShow()
 {
     QCOMPARE(WindowsOnShow().size(), 1);
     for (int variant = 1; variant <= VariantCount; ++variant) {
-        VariantWindow* window = navigator->ExistingVariantWindow(variant);
+        VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(variant));
         if (window && !window->isVisible())
             QVERIFY2(!Control<QTimer>(*window, QStringLiteral("Timer1"))->isActive(), "a hidden window counts seconds");
     }
@@ -146,7 +146,7 @@ void NavigatorTest::shouldStartOnMenuAlone()
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
     QCOMPARE(navigator->Menu().windowTitle(), QStringLiteral("Корнявка"));
     for (int variant = 1; variant <= VariantCount; ++variant)
-        QVERIFY(!navigator->ExistingVariantWindow(variant));
+        QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(variant)));
     QCOMPARE(random->seedCount, 0);
 }
 
@@ -162,7 +162,7 @@ void NavigatorTest::shouldCreateVariantWindowOnFirstChoice()
     QFETCH(int, variant);
 
     Choose(variant);
-    VariantWindow* window = navigator->ExistingVariantWindow(variant);
+    VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(variant));
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(variant + 1));
     QCOMPARE(window->windowTitle(), QStringLiteral("Вариант %1").arg(variant));
@@ -170,13 +170,13 @@ void NavigatorTest::shouldCreateVariantWindowOnFirstChoice()
     QCOMPARE(random->seedCount, 2); // one Start seeds twice
     QVERIFY(Control<QTimer>(*window, QStringLiteral("Timer1"))->isActive());
     for (int other = 1; other <= VariantCount; ++other)
-        QCOMPARE(navigator->ExistingVariantWindow(other) != nullptr, other == variant);
+        QCOMPARE(navigator->ExistingVariantWindow(VariantNumber(other)) != nullptr, other == variant);
 }
 
 void NavigatorTest::shouldKeepWindowsAndQuizzesBetweenVisits()
 {
     Choose(3);
-    VariantWindow* third = navigator->ExistingVariantWindow(3);
+    VariantWindow* third = navigator->ExistingVariantWindow(VariantNumber(3));
     QVERIFY(third);
     for (int answer = 0; answer < 4; ++answer)
         QTest::mouseClick(Control<QPushButton>(*third, QStringLiteral("Command1")), Qt::LeftButton);
@@ -188,18 +188,18 @@ void NavigatorTest::shouldKeepWindowsAndQuizzesBetweenVisits()
     QVERIFY(Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option3"))->isChecked());
 
     Choose(5);
-    QVERIFY(navigator->ExistingVariantWindow(5));
+    QVERIFY(navigator->ExistingVariantWindow(VariantNumber(5)));
     QVERIFY(!third->isVisible());
     QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label1"))->text(), prompt);
     QCOMPARE(third->VariantQuiz().AnsweredCount(), 0);
     QTest::qWait(30); // the hidden window's fast clock would tick now if it ran
     QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label3"))->text(), QStringLiteral("0"));
     Control<QTimer>(*third, QStringLiteral("Timer1"))->setInterval(1000);
-    PressReset(*navigator->ExistingVariantWindow(5));
+    PressReset(*navigator->ExistingVariantWindow(VariantNumber(5)));
     QVERIFY(Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option5"))->isChecked());
 
     Choose(3);
-    QCOMPARE(navigator->ExistingVariantWindow(3), third);
+    QCOMPARE(navigator->ExistingVariantWindow(VariantNumber(3)), third);
     QVERIFY(third->isVisible());
     QCOMPARE(random->seedCount, 4); // variants 3 and 5 started once each
     QCOMPARE(Control<QLabel>(*third, QStringLiteral("Label3"))->text(), QStringLiteral("0"));
@@ -217,31 +217,32 @@ void NavigatorTest::shouldOpenNothingOnRightButtonOrKeyboard()
         QTest::keyClick(&navigator->Menu(), key);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
     for (int variant = 1; variant <= VariantCount; ++variant)
-        QVERIFY(!navigator->ExistingVariantWindow(variant));
+        QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(variant)));
 }
 
 void NavigatorTest::shouldExitFromVariantWindow()
 {
     Choose(2);
-    QTest::mouseClick(Control<QPushButton>(*navigator->ExistingVariantWindow(2), QStringLiteral("Command3")), Qt::LeftButton);
+    QTest::mouseClick(
+        Control<QPushButton>(*navigator->ExistingVariantWindow(VariantNumber(2)), QStringLiteral("Command3")), Qt::LeftButton);
     QCOMPARE(exits, 1);
-    navigator->ExistingVariantWindow(2)->close();
+    navigator->ExistingVariantWindow(VariantNumber(2))->close();
     QCOMPARE(exits, 2);
-    QVERIFY(navigator->ExistingVariantWindow(2)->isVisible()); // nothing runs on without a window
+    QVERIFY(navigator->ExistingVariantWindow(VariantNumber(2))->isVisible()); // nothing runs on without a window
 }
 
 void NavigatorTest::shouldIgnorePressQueuedForHiddenMenu()
 {
     // A press the window system had queued for the menu before it went reaches it hidden, a moment later.
     Choose(4);
-    VariantWindow* fourth = navigator->ExistingVariantWindow(4);
+    VariantWindow* fourth = navigator->ExistingVariantWindow(VariantNumber(4));
     QVERIFY(fourth);
     const QPoint option2 = Control(navigator->Menu(), QStringLiteral("Option2"))->geometry().center();
     SendLeft(navigator->Menu(), option2, QEvent::MouseButtonPress, 1);
     SendLeft(navigator->Menu(), option2, QEvent::MouseButtonRelease, 60);
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { fourth });
-    QVERIFY(!navigator->ExistingVariantWindow(2));
+    QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(2)));
 }
 
 void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data()
@@ -261,7 +262,7 @@ void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption()
     QFETCH(QString, under);
 
     DoubleClickAcross(*navigator, place, variant);
-    VariantWindow* window = navigator->ExistingVariantWindow(variant);
+    VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(variant));
     QVERIFY(window);
     auto* button = Control<QPushButton>(*window, under);
     // The variant window comes up where the menu was, so the second press falls on the button.

@@ -66,8 +66,10 @@ struct Session {
     std::array<VariantWindow*, VariantCount> windows() const
     {
         std::array<VariantWindow*, VariantCount> all {};
-        for (int variant = 1; variant <= VariantCount; ++variant)
-            all[static_cast<std::size_t>(variant - 1)] = navigator.ExistingVariantWindow(variant);
+        for (int number = 1; number <= VariantCount; ++number) {
+            const VariantNumber variant(number);
+            all[variant.Index()] = navigator.ExistingVariantWindow(variant);
+        }
         return all;
     }
 };
@@ -210,12 +212,13 @@ QString BrokenProgramRule(Session& session)
     if (shown.size() != 1)
         return QStringLiteral("%1 windows on show").arg(shown.size());
     int created = 0;
-    for (int variant = 1; variant <= VariantCount; ++variant) {
+    for (int number = 1; number <= VariantCount; ++number) {
+        const VariantNumber variant(number);
         VariantWindow* window = session.navigator.ExistingVariantWindow(variant);
         if (!window)
             continue;
         ++created;
-        bool& parked = session.parked[static_cast<std::size_t>(variant - 1)];
+        bool& parked = session.parked[variant.Index()];
         parked = parked || !window->isVisible();
         const QString broken = BrokenWindowRule(*window, parked);
         if (!broken.isEmpty())

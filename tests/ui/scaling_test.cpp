@@ -35,7 +35,7 @@ struct Shown {
             window = std::make_unique<MainMenuWindow>([](VariantNumber) {}, [] {});
         else
             window = std::make_unique<VariantWindow>(
-                form - 1, random, [](VariantNumber) {}, [] {});
+                VariantNumber(form - 1), random, [](VariantNumber) {}, [] {});
         window->show();
     }
 
@@ -58,10 +58,10 @@ std::vector<std::pair<QString, QRect>> DesignPlaces(int form)
     std::vector<std::pair<QString, QRect>> places;
     if (form == 1) {
         for (const ExpectedMenuControl& control : ExpectedMenuControls())
-            places.emplace_back(QString::fromLatin1(control.Name), control.Box);
+            places.emplace_back(QString::fromLatin1(control.Name), TwipsRect(control.Twips));
         return places;
     }
-    for (const ExpectedControl& control : ExpectedControls(form - 1))
+    for (const ExpectedControl& control : ExpectedControls(VariantNumber(form - 1)))
         places.emplace_back(control.Name, TwipsRect(control.Twips));
     for (int k = 0; k < QuestionCount; ++k)
         places.emplace_back(SquareName(k), TwipsRect(SquareTwips(k)));

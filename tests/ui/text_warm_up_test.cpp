@@ -53,7 +53,7 @@ void TextWarmUpTest::shouldCreateNoWindow()
     QCOMPARE(QGuiApplication::allWindows(), windows);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
     for (int variant = 1; variant <= VariantCount; ++variant)
-        QVERIFY(!navigator->ExistingVariantWindow(variant));
+        QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(variant)));
 }
 
 void TextWarmUpTest::shouldLeaveFirstChoiceToPupil()
@@ -66,13 +66,13 @@ void TextWarmUpTest::shouldLeaveFirstChoiceToPupil()
     QTest::mousePress(option, Qt::LeftButton);
     QTest::mouseRelease(option, Qt::LeftButton);
     QVERIFY(!done);
-    VariantWindow* window = navigator->ExistingVariantWindow(4);
+    VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(4));
     QVERIFY(window);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
     QTRY_VERIFY(done);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
     for (int variant = 1; variant <= VariantCount; ++variant)
-        QCOMPARE(navigator->ExistingVariantWindow(variant) != nullptr, variant == 4);
+        QCOMPARE(navigator->ExistingVariantWindow(VariantNumber(variant)) != nullptr, variant == 4);
 }
 
 QTEST_MAIN(TextWarmUpTest)

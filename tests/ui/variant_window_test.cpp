@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <optional>
+
 namespace {
 
 // The installed faces that may stand for each design face; anything else would be a fallback the program never meant.
@@ -32,9 +34,10 @@ QStringList AcceptedFamilies(DesignFace face)
 
 // One window with the calls its owner would get.
 struct Harness {
-    explicit Harness(VariantNumber variant)
+    // The variant by its number, 1 to 6.
+    explicit Harness(int number)
         : window(
-            variant, random,
+            VariantNumber(number), random,
             [this](VariantNumber n) {
                 ++returns;
                 returnedVariant = n;
@@ -102,7 +105,7 @@ struct Harness {
     ShowCounter showings;
     bool announcerWatched = false;
     int returns = 0;
-    VariantNumber returnedVariant = 0;
+    std::optional<VariantNumber> returnedVariant; // none until the window has returned
     int exits = 0;
     VariantWindow window;
 };
@@ -158,22 +161,23 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("place");
     QTest::addColumn<int>("face");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("visible");
     for (const char* size : { "designed", "resized", "maximised" }) {
         for (int variant = 1; variant <= VariantCount; ++variant) {
-            for (const ExpectedControl& control : ExpectedControls(variant)) {
+            for (const ExpectedControl& control : ExpectedControls(VariantNumber(variant))) {
                 QTest::addRow("Form%d/%s/%s", variant + 1, qPrintable(control.Name), size)
-                    << variant << QString::fromLatin1(size) << control.Name << control.Twips << static_cast<int>(control.Face)
+                    << variant << QString::fromLatin1(size) << control.Name << TwipsRect(control.Twips) << static_cast<int>(control.Face)
                     << control.Points << control.Text << control.VisibleAtStart;
             }
             // The squares: a place, and nothing to read.
             for (int k = 0; k < QuestionCount; ++k) {
                 QTest::addRow("Form%d/%s/%s", variant + 1, qPrintable(SquareName(k)), size)
-                    << variant << QString::fromLatin1(size) << SquareName(k) << SquareTwips(k) << 0 << qreal(0) << QString() << true;
+                    << variant << QString::fromLatin1(size) << SquareName(k) << TwipsRect(SquareTwips(k)) << 0 << qreal(0) << QString()
+                    << true;
             }
         }
     }
@@ -184,7 +188,7 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
     QFETCH(int, variant);
     QFETCH(QString, size);
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
+    QFETCH(QRect, place);
     QFETCH(int, face);
     QFETCH(qreal, points);
     QFETCH(QString, text);
@@ -207,7 +211,7 @@ void VariantWindowTest::shouldPlaceEveryControlAsDesigned()
 
     QWidget* control = harness.Find(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), TwipsRect(twips));
+    QCOMPARE(control->geometry(), place);
     QCOMPARE(control->isVisible(), visible);
     if (name.startsWith(QStringLiteral("Shape1_")))
         return;
@@ -401,7 +405,7 @@ void VariantWindowTest::shouldResetAtLeftPressMidRun()
 
     // All of it at the press, before any release.
     QCOMPARE(harness.returns, 1);
-    QCOMPARE(harness.returnedVariant, 4);
+    QCOMPARE(harness.returnedVariant, VariantNumber(4));
     const QImage image = harness.window.grab().toImage();
     for (int k = 0; k < QuestionCount; ++k)
         QCOMPARE(image.pixelColor(SquareCentre(k)), QColor(255, 255, 255));
@@ -477,7 +481,7 @@ void VariantWindowTest::shouldOpenWithFocusOnFirstOfTabOrder_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("order");
     for (int variant = 1; variant <= VariantCount; ++variant)
-        QTest::addRow("Form%d", variant + 1) << variant << ExpectedVariants.at(variant).TabOrder;
+        QTest::addRow("Form%d", variant + 1) << variant << ExpectedVariants.at(VariantNumber(variant)).TabOrder;
 }
 
 void VariantWindowTest::shouldOpenWithFocusOnFirstOfTabOrder()
@@ -612,7 +616,7 @@ void VariantWindowTest::shouldActAloneWithoutAnOwner()
 {
     // Made without the calls to its owner, as for a picture: its own controls still work and the window stays.
     ScriptedRandom random(5);
-    VariantWindow window(3, random, {}, {});
+    VariantWindow window(VariantNumber(3), random, {}, {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     PressAnswer(window, false);
