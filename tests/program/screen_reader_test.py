@@ -57,8 +57,6 @@ else:
 # its role; after a click of the real mouse, as a window ("рамка").
 TITLE_HEARD = r"^{}( рамка)?\.?$"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
-
-
 BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
 # Orca cuts its speech only through this one call, which logs the line; a key, a mouse press and a window left call it.
 INTERRUPTED = "DEFAULT: Interrupting presentation"
@@ -439,10 +437,8 @@ def run(program, speech, bus_env, log, started):
     checks.check(status == 0, "Space on Выход ends the program", f"status {status}")
 
 
-# Process bookkeeping: each process with its start time, so that a reused pid is never signalled.
-
-# The private desktop.
-
+# The private desktop: a Russian locale, a home, the speech server's and Orca's settings, the accessibility bus and
+# a window manager, all the test's own.
 def russian_locale(folder, log):
     """The environment for a Russian locale: the system's if it has one, else one built into the folder."""
     names = subprocess.run(["locale", "-a"], capture_output=True, text=True, timeout=10).stdout.split()
