@@ -149,14 +149,14 @@ press() {
 }
 
 # Starts a window manager on the display for the test (its command and arguments) and waits up to 5 s for it to
-# announce itself; sets window_manager to its pid. End it with end_process. Usage: start_window_manager COMMAND...
+# announce itself; sets window_manager_pid. End it with end_process. Usage: start_window_manager COMMAND...
 start_window_manager() {
     "$@" &
-    window_manager=$!
-    poll 5 _window_manager_settled "$window_manager" || true
-    under_window_manager && running "$window_manager" && return 0
-    end_process "$window_manager"
-    window_manager=
+    window_manager_pid=$!
+    poll 5 _window_manager_settled "$window_manager_pid" || true
+    under_window_manager && running "$window_manager_pid" && return 0
+    end_process "$window_manager_pid"
+    window_manager_pid=
     return 1
 }
 
