@@ -11,10 +11,10 @@ source "$(dirname "$0")/program_support.sh"
 
 # A left click on the close button at the right end of the frame's title bar.
 click_close_button() {
-    local x y width left right top bottom
+    local x y width right top
     IFS=, read -r x y <<<"$(place_of "$1")"
     width=$(size_of "$1")
-    read -r left right top bottom <<<"$(frame_of "$1")"
+    read -r _ right top _ <<<"$(frame_of "$1")"
     xdotool mousemove $((x + ${width%x*} + right - 10)) $((y - top / 2)) click 1
 }
 
@@ -74,8 +74,10 @@ for number in 3 6; do
     box_of "Menu_Option$number"
     x=$((box_left + box_width - 4)) y=$((box_top + box_height / 2))
     box_of "Variant${number}_Command5"
-    [ "$x" -ge "$box_left" ] && [ "$x" -lt $((box_left + box_width)) ] && [ "$y" -ge "$box_top" ] &&
-        [ "$y" -lt $((box_top + box_height)) ] || fail "the second press at $x,$y would miss «а» of Вариант $number"
+    if [ "$x" -lt "$box_left" ] || [ "$x" -ge $((box_left + box_width)) ] || [ "$y" -lt "$box_top" ] ||
+        [ "$y" -ge $((box_top + box_height)) ]; then
+        fail "the second press at $x,$y would miss «а» of Вариант $number"
+    fi
     IFS=, read -r left top <<<"$(place_of "$menu")"
     xdotool mousemove $((left + x)) $((top + y)) click --repeat 2 --delay 120 1
     variant=$(window_named "Вариант $number") || fail "a double click on option $number did not bring up Вариант $number"

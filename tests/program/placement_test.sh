@@ -43,12 +43,13 @@ fail() {
 # newly mapped window in more than one step.
 settled_place_of() {
     local place
-    for _ in $(seq 60); do
-        place=$(place_of "$1")
-        [ "$place" = "$2" ] && break
-        sleep 0.05
-    done
+    poll 3 _place_is "$1" "$2" || true
     echo "$place"
+}
+
+_place_is() {
+    place=$(place_of "$1")
+    [ "$place" = "$2" ]
 }
 
 # The place once two readings 0.2 s apart agree, for a window whose place is not known in advance.
