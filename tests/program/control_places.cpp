@@ -55,12 +55,14 @@ int main(int argc, char* argv[])
     out << "# Where the controls of the windows are: left, top, width and height in device-independent pixels from\n"
            "# the corner of the client area. Written at build time by control_places from the windows themselves.\n";
 
-    WritePlaces(out, QStringLiteral("Menu"), MainMenuWindow([](VariantNumber) {}, [] {}));
+    const auto noVariant = [](VariantNumber) {};
+    const auto nothing = [] {};
+    WritePlaces(out, QStringLiteral("Menu"), MainMenuWindow(noVariant, nothing));
     ClockRandomSource random;
     random.SeedFromClock();
     for (int number = 1; number <= VariantCount; ++number) {
-        const VariantNumber variant(number);
-        WritePlaces(out, QStringLiteral("Variant%1").arg(number), VariantWindow(variant, random, [](VariantNumber) {}, [] {}));
+        const VariantWindow window(VariantNumber(number), random, noVariant, nothing);
+        WritePlaces(out, QStringLiteral("Variant%1").arg(number), window);
     }
     out.flush();
     return file.commit() ? 0 : 1;

@@ -129,19 +129,18 @@ class Speech:
 
     def quiet(self, seconds, patience=10):
         """Waits until Orca has logged nothing for the given seconds, as a pupil listens to the end."""
-        deadline = time.monotonic() + patience
-        while time.monotonic() < deadline:
+        def silent():
             with self.lock:
                 last = self.events[-1][2] if self.events else 0
-            if time.monotonic() - last >= seconds:
-                return True
-            time.sleep(0.05)
-        return False
+            return time.monotonic() - last >= seconds
+
+        return wait_for(silent, patience)
 
     def brailled(self, patterns, mark, seconds=5):
         """Waits until braille lines matching the patterns have been shown in this order since the event mark."""
-        deadline = time.monotonic() + seconds
-        while True:
+        seen = []
+
+        def look():
             lines = [text for kind, text, _ in self.events_since(mark) if kind == "braille"]
             position, missing = 0, []
             for pattern in patterns:
@@ -150,9 +149,11 @@ class Speech:
                     missing.append(pattern)
                 else:
                     position = index + 1
-            if not missing or time.monotonic() >= deadline:
-                return missing, lines
-            time.sleep(0.05)
+            seen[:] = [missing, lines]
+            return not missing
+
+        wait_for(look, seconds)
+        return seen[0], seen[1]
 
     def mark(self):
         with self.lock:
@@ -165,8 +166,9 @@ class Speech:
     def wait_for(self, patterns, mark, seconds=15):
         """Waits until the patterns have been heard in this order since the mark; gives the utterances that matched
         them (None for those not heard) and the index after the last match."""
-        deadline = time.monotonic() + seconds
-        while True:
+        result = []
+
+        def look():
             heard = self.since(mark)
             found, position = [], 0
             for pattern in patterns:
@@ -175,9 +177,11 @@ class Speech:
                     break
                 found.append(heard[index])
                 position = index + 1
-            if len(found) == len(patterns) or time.monotonic() >= deadline:
-                return found + [None] * (len(patterns) - len(found)), mark + position
-            time.sleep(0.05)
+            result[:] = [found + [None] * (len(patterns) - len(found)), mark + position]
+            return len(found) == len(patterns)
+
+        wait_for(look, seconds)
+        return result[0], result[1]
 
 
 def press(*keys):
