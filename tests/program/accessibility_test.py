@@ -8,7 +8,8 @@ through the buttons' accessible action, reads the squares' spoken states, finish
 grade, and leaves through "Выход". Every wait is bounded; everything the test started is ended, and checked to be.
 
 Usage: accessibility_test.py <kornyavka executable>; run under xvfb-run and dbus-run-session, with Debian's
-/usr/bin/python3 (the one that has python3-pyatspi).
+/usr/bin/python3 (the one that has python3-pyatspi), and with KORNYAVKA_CONTROL_PLACES naming the build's file of the
+controls' places.
 """
 
 import os
@@ -21,19 +22,13 @@ import time
 
 from gi.repository import Gio, GLib
 
-from process_support import (Abort, Checks, accessibility_bus_daemons, alive, command_of, descendants, end_by_pid,
-                             end_process, grade_of, program_under_test, start_time)
+import process_support
+from process_support import (LAUNCHERS, LETTERS, PROMPT, QUESTIONS, TITLE_MENU, Abort, Checks, Places,
+                             accessibility_bus_daemons, alive, command_of, descendants, end_by_pid, end_process,
+                             grade_of, program_under_test, start_time, variant_title)
 
-TITLE_MENU = "Корнявка"
-TITLE_VARIANT = "Вариант 3"
-LETTERS = ("и", "е", "а", "Я")
-QUESTIONS = 20
-# Every prompt: a stem, the gap of three or four dots, the suffix -л- and the ending of the past tense.
-PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
-# Label5 and Label6 in the design, as (left, top, width, height) in pixels of the client area.
-LABEL5_BOX = (328, 344, 65, 41)
-LABEL6_BOX = (408, 344, 193, 41)
-LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+TITLE_VARIANT = variant_title(3)
+PLACES = Places()
 
 
 checks = Checks()
@@ -48,13 +43,7 @@ def pump():
 
 def wait_for(predicate, seconds):
     """Delivers bus events until the predicate holds or the time is up; gives the predicate's last value."""
-    deadline = time.monotonic() + seconds
-    while True:
-        pump()
-        value = predicate()
-        if value or time.monotonic() >= deadline:
-            return value
-        time.sleep(0.02)
+    return process_support.wait_for(predicate, seconds, step=0.02, pump=pump)
 
 
 def name_owned(bus, name):
@@ -106,11 +95,13 @@ def events_from(source, kind, since, detail1=None):
     return [e for e in events if e[1] == source and e[0] == kind and e[3] >= since and (detail1 is None or e[2] == detail1)]
 
 
-def control_at(window, box):
-    """The control a screen reader finds at the middle of a design box: what is under the pointer there."""
+def control_at(window, name):
+    """The control a screen reader finds at the centre of a control's place in the window: what is under the pointer
+    there."""
     import pyatspi
     origin = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = origin.x + box[0] + box[2] // 2, origin.y + box[1] + box[3] // 2
+    centre = PLACES.centre(name)
+    x, y = origin.x + centre[0], origin.y + centre[1]
     return window.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
 
 
@@ -220,7 +211,7 @@ def run(program, log):
                  "after twenty answers every square reads верно or неверно", f"{names}")
     correct = sum(n.endswith(": верно") for n in names)
 
-    label5, label6 = control_at(variant, LABEL5_BOX), control_at(variant, LABEL6_BOX)
+    label5, label6 = control_at(variant, "Variant3_Label5"), control_at(variant, "Variant3_Label6")
     checks.require(label5 is not None and label6 is not None, "the count and the grade are found at their places")
     checks.check(wait_for(lambda: showing(label5) and showing(label6), 5), "the count and the grade are on show")
     checks.check(name_of(label5) == str(correct), "the count reads the number of squares that read верно",

@@ -20,7 +20,8 @@ KORNYAVKA_SEED sets the seed of the events (printed either way, so that a failur
 timing of a real desktop allows); KORNYAVKA_MONKEY_SECONDS the length of the run (150 s unless set);
 KORNYAVKA_MONKEY_PICTURES a folder for pictures of the screen when a look is wrong.
 
-Usage: monkey_test.py <kornyavka executable>; run under xvfb-run, dbus-run-session and with_openbox.sh.
+Usage: monkey_test.py <kornyavka executable>; run under xvfb-run, dbus-run-session and with_openbox.sh, with
+KORNYAVKA_CONTROL_PLACES naming the build's file of the controls' places.
 """
 
 import collections
@@ -31,11 +32,11 @@ import sys
 import tempfile
 import time
 
-from process_support import alive, end_by_pid, program_under_test, start_time
+from process_support import TITLE_MENU, Places, alive, end_by_pid, program_under_test, start_time
 from x_screen import Screen
 
 DEFAULT_SECONDS = 150
-MENU_TITLE = "Корнявка"
+MENU_TITLE = TITLE_MENU
 # How long two windows may be seen on show together, and none while the program runs: the moment between hiding one
 # window and showing the next, stretched by a busy machine and by the window manager's own pace.
 MOMENT = 2.0
@@ -51,20 +52,37 @@ CLEAR_OF_DOUBLE_CLICK = 0.8
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: AddressSanitizer",
                    "SUMMARY: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
 
-# Places in pixels of the client area, from the design (twips / 15): (left, top, width, height).
-MENU_OPTIONS = [(208 + 80 * (n % 3), 224 + 40 * (n // 3), 41, 25) for n in range(6)]
-MENU_PICTURE = (464, 184, 131, 138)  # a press on it ends the program
-MENU_SPOTS = MENU_OPTIONS + [(24, 32, 577, 89), (200, 152, 241, 49), MENU_PICTURE, (120, 424, 377, 25)]
-VARIANT_BUTTONS = [(400, 8, 97, 81), (512, 48, 89, 72), (512, 143, 89, 72), (400, 216, 105, 73)]
-REPEAT_BUTTON = (296, 400, 161, 49)  # Command4, "Повторить"
-EXIT_BUTTON = (472, 400, 121, 49)  # Command3, "Выход"
-SECONDS_LABEL = (128, 400, 145, 41)  # Label3
-# Parts of each window that never change while it runs: the menu's heading, a variant's «Время -» (kept clear of
-# the seconds, whose box begins where the label's ends).
-STILL_PART = {"menu": (24, 32, 577, 89), "variant": (8, 400, 112, 41)}
-VARIANT_SPOTS = VARIANT_BUTTONS * 3 + [REPEAT_BUTTON, REPEAT_BUTTON, EXIT_BUTTON, (16, 112, 481, 73),
-                                       (56, 304, 321, 25), (8, 344, 321, 41), SECONDS_LABEL]
-DESIGN_SIZE = (609, 463)
+# Places in pixels of the client area, as the windows have them: (left, top, width, height).
+PLACES = Places()
+MENU_OPTIONS = [PLACES.box(f"Menu_Option{n}") for n in range(1, 7)]
+MENU_PICTURE = PLACES.box("Menu_Image1")  # a press on it ends the program
+MENU_SPOTS = MENU_OPTIONS + [PLACES.box(f"Menu_{name}") for name in ("Label2", "Label1", "Image1", "Label3")]
+# The bottom row is the same in every variant window.
+REPEAT_BUTTON = PLACES.box("Variant1_Command4")  # "Повторить"
+EXIT_BUTTON = PLACES.box("Variant1_Command3")  # "Выход"
+SECONDS_LABEL = PLACES.box("Variant1_Label3")
+
+
+def still_part_of_the_time_label():
+    """«Время -», kept 8 px clear of the seconds, whose box begins where the label's ends."""
+    left, top, _, height = PLACES.box("Variant1_Label4")
+    return left, top, SECONDS_LABEL[0] - left - 8, height
+
+
+def variant_spots(number):
+    """Where the monkey presses in a variant window: the answer buttons most, which move between the variants."""
+    window = f"Variant{number}"
+    buttons = [PLACES.box(f"{window}_Command{n}") for n in (6, 2, 1, 5)]
+    first, last = PLACES.box(f"{window}_Shape1_0"), PLACES.box(f"{window}_Shape1_19")
+    strip = (first[0], first[1], last[0] + last[2] - first[0], first[3])
+    return buttons * 3 + [REPEAT_BUTTON, REPEAT_BUTTON, EXIT_BUTTON, PLACES.box(f"{window}_Label1"), strip,
+                          PLACES.box(f"{window}_Label2"), SECONDS_LABEL]
+
+
+# Parts of each window that never change while it runs: the menu's heading, a variant's «Время -».
+STILL_PART = {"menu": PLACES.box("Menu_Label2"), "variant": still_part_of_the_time_label()}
+VARIANT_SPOTS = {f"Вариант {number}": variant_spots(number) for number in range(1, 7)}
+DESIGN_SIZE = PLACES.size("Menu")
 
 # Keys a pupil may press; the window manager's own bindings that leave the desktop (other desktops, the desktop
 # shown, programs started) are left out, its window menu (Alt+Space) and window switching are in.
@@ -221,7 +239,8 @@ class Monkey:
         x, y, width, height = self.geometry
         left, right, top, bottom = self.screen.frame_extents(window.id)
         if where == "control":
-            spots = MENU_SPOTS if window.title == MENU_TITLE else VARIANT_SPOTS
+            spots = MENU_SPOTS if window.title == MENU_TITLE else \
+                VARIANT_SPOTS.get(window.title, VARIANT_SPOTS["Вариант 1"])
             if self.patient:
                 spots = [spot for spot in spots if spot not in (MENU_PICTURE, EXIT_BUTTON)]
             dx, dy = inside(rng.choice(spots), rng, margin=4)

@@ -7,8 +7,10 @@
 # A window maximised by the window manager is sent away and brought back, then restored.
 # A window left partly off the screen comes back there too.
 # Usage: placement_test.sh [--window-manager icewm|fluxbox] <kornyavka executable>; run under xvfb-run and
-# dbus-run-session, optionally under with_openbox.sh, or with the named window manager, which the test starts itself.
+# dbus-run-session, optionally under with_openbox.sh, or with the named window manager, which the test starts itself;
+# KORNYAVKA_CONTROL_PLACES names the build's file of the controls' places.
 set -euo pipefail
+source "$(dirname "$0")/program_support.sh"
 window_manager=""
 if [ "$1" = --window-manager ]; then
     window_manager=$2
@@ -33,29 +35,21 @@ abort() {
     exit 1
 }
 
-shown() {
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
-window_named() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-
-# The client area's top-left corner on the screen, as "x,y".
-place_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x "," y }'
+fail() {
+    abort "$@"
 }
 
 # The place once it has settled at the expected one, or whatever it is after 3 s: a window manager may place a
 # newly mapped window in more than one step.
 settled_place_of() {
     local place
-    for _ in $(seq 60); do
-        place=$(place_of "$1")
-        [ "$place" = "$2" ] && break
-        sleep 0.05
-    done
+    poll 3 _place_is "$1" "$2" || true
     echo "$place"
+}
+
+_place_is() {
+    place=$(place_of "$1")
+    [ "$place" = "$2" ]
 }
 
 # The place once two readings 0.2 s apart agree, for a window whose place is not known in advance.
@@ -74,10 +68,6 @@ offset() {
     local x y
     IFS=, read -r x y <<<"$1"
     echo "$((x + $2)),$((y + $3))"
-}
-
-under_window_manager() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Moves a window by (dx, dy) and prints its new place; under a window manager, held at (grab, 450) in the window.
@@ -104,15 +94,6 @@ move_by() {
     fi
     settled_place_of "$window" "$(offset "$from" "$dx" "$dy")" >/dev/null
     place_of "$window"
-}
-
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-# The client area's size, as "WIDTHxHEIGHT".
-size_of() {
-    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
 DesignSize=609x463
@@ -156,14 +137,14 @@ maximised_round_trip() {
     wait_maximised "$window" true
     maximised "$window" || abort "$which: the window manager did not maximise it"
     if [ "$which" = menu ]; then
-        click "$window" 376 236
+        press "$window" Menu_Option3
         other=$(window_named "Вариант 3") || abort "$which: option 3 did not open Вариант 3"
-        click "$other" 376 424
+        press "$other" Variant3_Command4
         window=$(window_named "Корнявка") || abort "$which: Повторить did not bring the menu back"
     else
-        click "$window" 376 424
+        press "$window" Variant3_Command4
         other=$(window_named "Корнявка") || abort "$which: Повторить did not bring the menu back"
-        click "$other" 376 236
+        press "$other" Menu_Option3
         window=$(window_named "Вариант 3") || abort "$which: option 3 did not open Вариант 3 again"
     fi
     wait_maximised "$window" true
@@ -178,34 +159,26 @@ maximised_round_trip() {
     echo "back $back, restored at $(steady_geometry_of "$window")"
 }
 
+pid=""
 wm_pid=""
 wm_home=""
 finish() {
-    kill "$pid" 2>/dev/null || true
-    if [ -n "$wm_pid" ]; then
-        kill "$wm_pid" 2>/dev/null || true
-        timeout 5 tail --pid="$wm_pid" -f /dev/null || kill -KILL "$wm_pid" 2>/dev/null || true
-    fi
+    end_process "$pid"
+    end_process "$wm_pid"
     [ -z "$wm_home" ] || rm -rf "$wm_home"
 }
-pid=""
 trap finish EXIT
 
 if [ -n "$window_manager" ]; then
     # With a private home, so that no user's settings take part and nothing is written to the caller's.
     wm_home=$(mktemp -d)
     case $window_manager in
-    icewm) HOME=$wm_home XDG_CONFIG_HOME=$wm_home icewm >"$wm_home/log" 2>&1 & ;;
-    fluxbox) HOME=$wm_home XDG_CONFIG_HOME=$wm_home fluxbox >"$wm_home/log" 2>&1 & ;;
+    icewm | fluxbox) ;;
     *) abort "no such window manager in this test: $window_manager" ;;
     esac
-    wm_pid=$!
-    for _ in $(seq 100); do
-        under_window_manager && break
-        kill -0 "$wm_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    under_window_manager || { cat "$wm_home/log" >&2; abort "$window_manager did not start"; }
+    start_window_manager env HOME="$wm_home" XDG_CONFIG_HOME="$wm_home" "$window_manager" >"$wm_home/log" 2>&1 ||
+        { cat "$wm_home/log" >&2; abort "$window_manager did not start"; }
+    wm_pid=$window_manager_pid
 fi
 
 "$program" &
@@ -221,7 +194,7 @@ for round in 1 2; do
     [ "$moved" = "$wanted" ] || abort "round $round: the menu could not be moved (at $moved, wanted $wanted)"
     expected_menu=$moved
 
-    click "$menu" 376 236 # Option3
+    press "$menu" Menu_Option3
     variant=$(window_named "Вариант 3") || abort "round $round: option 3 did not bring up Вариант 3"
     if [ -z "$expected_variant" ]; then
         # Its first showing is the window system's own choice, the same as the menu's, the same size, got.
@@ -233,14 +206,14 @@ for round in 1 2; do
     expected_variant=$(move_by "$variant" $((90 * round)) $((60 * round)))
     [ "$expected_variant" = "$wanted" ] || abort "round $round: Вариант 3 could not be moved (at $expected_variant, wanted $wanted)"
 
-    click "$variant" 376 424 # Command4, "Повторить"
+    press "$variant" Variant3_Command4 # "Повторить"
     menu=$(window_named "Корнявка") || abort "round $round: Повторить did not bring the menu back"
     check "round $round: the menu back" "$(settled_place_of "$menu" "$expected_menu")" "$expected_menu"
 
-    click "$menu" 376 236
+    press "$menu" Menu_Option3
     variant=$(window_named "Вариант 3") || abort "round $round: option 3 did not open Вариант 3 again"
     check "round $round: Вариант 3 back" "$(settled_place_of "$variant" "$expected_variant")" "$expected_variant"
-    click "$variant" 376 424
+    press "$variant" Variant3_Command4
     menu=$(window_named "Корнявка") || abort "round $round: Повторить did not bring the menu back"
 done
 
@@ -251,7 +224,7 @@ if under_window_manager; then
     # gives its design size at the place it had before it was maximised. The menu and Вариант 3 in turn.
     check "the menu maximised, brought back and restored" "$(maximised_round_trip "$menu" menu)" \
         "back maximised, restored at $expected_menu $DesignSize"
-    click "$menu" 376 236
+    press "$menu" Menu_Option3
     variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for maximising"
     check "Вариант 3 maximised, brought back and restored" "$(maximised_round_trip "$variant" variant)" \
         "back maximised, restored at $expected_variant $DesignSize"
@@ -259,17 +232,23 @@ fi
 # A window left partly off the screen, its left edge at x = -150, comes back there: some window managers pull a newly
 # mapped window onto the screen or to their own place.
 if [ -n "$variant" ] && shown "Вариант 3"; then
-    click "$variant" 376 424
+    press "$variant" Variant3_Command4
     menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back before the move off the screen"
 fi
 IFS=, read -r x y <<<"$(place_of "$menu")"
 off=$(move_by "$menu" $((-150 - x)) 0 300)
 [ "$off" = "-150,$y" ] || abort "the menu could not be moved partly off the screen (at $off, wanted -150,$y)"
-click "$menu" 376 236
+press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 from the menu partly off the screen"
-click "$variant" 376 424
+press "$variant" Variant3_Command4
 menu=$(window_named "Корнявка") || abort "Повторить did not bring back the menu left partly off the screen"
 check "the menu back partly off the screen" "$(settled_place_of "$menu" "$off")" "$off"
+
+press "$menu" Menu_Option3
+variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for the end"
+press "$variant" Variant3_Command3 # "Выход"
+expect_end "$pid" "Выход"
+pid=
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,13 +1,73 @@
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-"""What the tests of the real program share: their checks, ending the processes they started (by pid and start time,
-so that a reused pid is never signalled), and the grade a count of right answers earns."""
+"""What the tests of the real program share: their checks, waiting with a deadline, starting and ending the
+processes they start (each in a process group of its own, or by pid and start time, so that a reused pid is never
+signalled), the places of the controls as the windows themselves have them, the program's titles and texts, and the
+grade a count of right answers earns."""
 
 import os
+import re
 import signal
 import subprocess
 import sys
 import time
+
+TITLE_MENU = "Корнявка"
+QUESTIONS = 20
+LETTERS = ("и", "е", "а", "Я")
+# Every prompt: a stem, the gap of three or four dots, the suffix -л- and the ending of the past tense.
+PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
+# Where Debian has put the accessibility bus's launcher, newer releases first.
+LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+
+
+def variant_title(number):
+    return f"Вариант {number}"
+
+
+def wait_for(predicate, seconds, step=0.05, pump=None):
+    """The predicate's first true value within the time, else its last value; the predicate is asked at least once.
+    pump, if given, runs before each look (to deliver a main loop's events, say)."""
+    deadline = time.monotonic() + seconds
+    while True:
+        if pump is not None:
+            pump()
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
+class Places:
+    """Where the windows place their controls, as control_places writes it at build time from the windows themselves:
+    boxes (left, top, width, height) in device-independent pixels of the client area, named WINDOW_CONTROL (Menu_Option3,
+    Variant3_Command1; the windows themselves are Menu and Variant1 to Variant6). CTest names the file in
+    KORNYAVKA_CONTROL_PLACES."""
+
+    def __init__(self, path=None):
+        path = path or os.environ.get("KORNYAVKA_CONTROL_PLACES")
+        if not path or not os.path.isfile(path):
+            raise RuntimeError(f"no file of the controls' places in KORNYAVKA_CONTROL_PLACES ({path}); CTest sets it "
+                               "to the build's tests/control_places.txt")
+        self.boxes = {}
+        with open(path, encoding="utf-8") as file:
+            for line in file:
+                if line.strip() and not line.startswith("#"):
+                    name, _, box = line.strip().partition("=")
+                    self.boxes[name] = tuple(int(value) for value in box.split(","))
+
+    def box(self, name):
+        if name not in self.boxes:
+            raise KeyError(f"no control {name} among the controls' places")
+        return self.boxes[name]
+
+    def centre(self, name):
+        left, top, width, height = self.box(name)
+        return left + width // 2, top + height // 2
+
+    def size(self, window):
+        """The client area of a window (Menu, Variant1, ...) as (width, height)."""
+        return self.box(window)[2:]
 
 
 def program_under_test(script):
@@ -100,9 +160,57 @@ def end_by_pid(pid, started, seconds=5):
             os.kill(pid, sig)
         except ProcessLookupError:
             return
-        deadline = time.monotonic() + seconds
-        while alive(pid, started) and time.monotonic() < deadline:
-            time.sleep(0.05)
+        wait_for(lambda: not alive(pid, started), seconds)
+
+
+def group_alive(leader):
+    """Whether a process of the group that leader heads still runs; a zombie whose parent died has ended, though
+    nobody reaps it."""
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if int(fields[2]) == leader and fields[0] != "Z":
+            return True
+    return False
+
+
+class Processes:
+    """Everything a test starts, each in a process group of its own, so that the helpers it spawns end with it."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, args, log=subprocess.DEVNULL, **options):
+        """Starts the command with both outputs to log unless the options say otherwise, and no input."""
+        options = {"stdout": log, "stderr": log, **options}
+        process = subprocess.Popen(args, stdin=subprocess.DEVNULL, start_new_session=True, **options)
+        self.started.append(process)
+        return process
+
+    @staticmethod
+    def end(process, seconds=5):
+        """Ends the process and its group: SIGTERM, then SIGKILL for whatever is left after the seconds; reaps it."""
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            if process.poll() is None or group_alive(process.pid):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    pass
+            try:
+                process.wait(timeout=seconds)
+            except subprocess.TimeoutExpired:
+                continue
+            if wait_for(lambda: not group_alive(process.pid), seconds):
+                return
+
+    def end_all(self, seconds=5):
+        """Ends everything started, the last first; gives the commands of what is still there."""
+        for process in reversed(self.started):
+            self.end(process, seconds)
+        return [process.args[0] for process in self.started if process.poll() is None or group_alive(process.pid)]
 
 
 def end_process(process, seconds=5):

@@ -32,14 +32,12 @@ import time
 import tty
 from typing import Callable, NamedTuple
 
-from gi.repository import Gio, GLib
+from gi.repository import Gio
 
-from process_support import (Abort, Checks, accessibility_bus_daemons, alive, command_of, descendants, end_by_pid,
-                             end_process, grade_of, program_under_test, start_time)
+from process_support import (LAUNCHERS, PROMPT, QUESTIONS, TITLE_MENU, Abort, Checks, accessibility_bus_daemons,
+                             alive, command_of, descendants, end_by_pid, end_process, grade_of, program_under_test,
+                             start_time, wait_for)
 
-LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-QUESTIONS = 20
-PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
 LEFT_PRESS_HINT = "открывается левой кнопкой мыши"
 RESET_HINT = "срабатывает от левой кнопки мыши"
 # Orca's keys in the keyboard layout that KORNYAVKA_ORCA_LAYOUT names. Desktop (the default): the keypad's slash
@@ -57,8 +55,6 @@ else:
 # its role; after a click of the real mouse, as a window ("рамка").
 TITLE_HEARD = r"^{}( рамка)?\.?$"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
-
-
 BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
 # Orca cuts its speech only through this one call, which logs the line; a key, a mouse press and a window left call it.
 INTERRUPTED = "DEFAULT: Interrupting presentation"
@@ -133,19 +129,18 @@ class Speech:
 
     def quiet(self, seconds, patience=10):
         """Waits until Orca has logged nothing for the given seconds, as a pupil listens to the end."""
-        deadline = time.monotonic() + patience
-        while time.monotonic() < deadline:
+        def silent():
             with self.lock:
                 last = self.events[-1][2] if self.events else 0
-            if time.monotonic() - last >= seconds:
-                return True
-            time.sleep(0.05)
-        return False
+            return time.monotonic() - last >= seconds
+
+        return wait_for(silent, patience)
 
     def brailled(self, patterns, mark, seconds=5):
         """Waits until braille lines matching the patterns have been shown in this order since the event mark."""
-        deadline = time.monotonic() + seconds
-        while True:
+        seen = []
+
+        def look():
             lines = [text for kind, text, _ in self.events_since(mark) if kind == "braille"]
             position, missing = 0, []
             for pattern in patterns:
@@ -154,9 +149,11 @@ class Speech:
                     missing.append(pattern)
                 else:
                     position = index + 1
-            if not missing or time.monotonic() >= deadline:
-                return missing, lines
-            time.sleep(0.05)
+            seen[:] = [missing, lines]
+            return not missing
+
+        wait_for(look, seconds)
+        return seen[0], seen[1]
 
     def mark(self):
         with self.lock:
@@ -169,8 +166,9 @@ class Speech:
     def wait_for(self, patterns, mark, seconds=15):
         """Waits until the patterns have been heard in this order since the mark; gives the utterances that matched
         them (None for those not heard) and the index after the last match."""
-        deadline = time.monotonic() + seconds
-        while True:
+        result = []
+
+        def look():
             heard = self.since(mark)
             found, position = [], 0
             for pattern in patterns:
@@ -179,9 +177,11 @@ class Speech:
                     break
                 found.append(heard[index])
                 position = index + 1
-            if len(found) == len(patterns) or time.monotonic() >= deadline:
-                return found + [None] * (len(patterns) - len(found)), mark + position
-            time.sleep(0.05)
+            result[:] = [found + [None] * (len(patterns) - len(found)), mark + position]
+            return len(found) == len(patterns)
+
+        wait_for(look, seconds)
+        return result[0], result[1]
 
 
 def press(*keys):
@@ -218,7 +218,7 @@ class Bus:
 
     def option_centre(self, name):
         """Where an option of the menu is on the screen, for the real mouse."""
-        menu = self.window("Корнявка")
+        menu = self.window(TITLE_MENU)
         options = [c for c in (menu or []) if c is not None and c.name == name
                    and c.getRole() == self.pyatspi.ROLE_RADIO_BUTTON]
         if len(options) != 1:
@@ -242,15 +242,6 @@ class Bus:
         return names[k] if len(names) > k and not names[k].endswith(": нет ответа") else None
 
 
-def wait_until(predicate, seconds):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value or time.monotonic() >= deadline:
-            return value
-        time.sleep(0.05)
-
-
 class Screen:
     """What a sighted pupil would see at each step, read through the accessibility bus after the keys."""
 
@@ -260,18 +251,18 @@ class Screen:
         self.prompt = ""
 
     def variant_comes_up(self, title="Вариант 3"):
-        self.window = wait_until(lambda: self.bus.window(title), 15)
+        self.window = wait_for(lambda: self.bus.window(title), 15)
         checks.require(self.window is not None, f"the window {title} comes up")
-        self.prompt = wait_until(lambda: self.bus.prompt(self.window), 5) or ""
+        self.prompt = wait_for(lambda: self.bus.prompt(self.window), 5) or ""
         checks.require(self.prompt, "a prompt is on show")
 
     def answer_shows(self, k):
         """After answer k (from 0): what is heard, from the square it coloured and the prompt or result now on show."""
-        square = wait_until(lambda: self.bus.answered(self.window, k), 5)
+        square = wait_for(lambda: self.bus.answered(self.window, k), 5)
         checks.require(square, f"answer {k + 1} colours square {k + 1}")
         verdict = "верно" if square.endswith(": верно") else "неверно"
         if k + 1 < QUESTIONS:
-            self.prompt = wait_until(lambda: self.bus.prompt(self.window), 5) or ""
+            self.prompt = wait_for(lambda: self.bus.prompt(self.window), 5) or ""
             return f"{verdict}. {spoken(self.prompt)}"
         correct = sum(name.endswith(": верно") for name in self.bus.squares(self.window))
         return f"{verdict}. Правильных ответов {correct} из {QUESTIONS}. {grade_of(correct)}"
@@ -329,7 +320,7 @@ def back_to_menu(option, title_heard=True):
     """Orca's click on Повторить. After a few openings Orca now and then leaves out the menu's title as it comes back
     (seen once in several runs, after an opening by the mouse); the braille line shows the menu as the context all the
     same, and so does the option's line."""
-    title = [TITLE_HEARD.format("Корнявка")] if title_heard else []
+    title = [TITLE_HEARD.format(TITLE_MENU)] if title_heard else []
     return Step(f"Orca's left click on Повторить: back in the menu, on {option}", (LEFT_CLICK,),
                 lambda: [*title, r"^" + option], brailled=lambda: [rf"Корнявка рамка &=y {option} радио-кнопка$"])
 
@@ -355,7 +346,7 @@ def steps(screen):
                 screen, (LEFT_CLICK,)),
         Step("Space on Повторить leaves nothing: where am I finds it still, with its hint", ("space", WHERE_AM_I),
              lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка.*" + RESET_HINT],
-             unheard=TITLE_HEARD.format("Корнявка")),
+             unheard=TITLE_HEARD.format(TITLE_MENU)),
         Step("Tab twice: Выход, then the letter и", ("Tab", "Tab"),
              lambda: [exact("Выход нажимаемая кнопка"), exact("и нажимаемая кнопка")]),
         *answers,
@@ -439,10 +430,8 @@ def run(program, speech, bus_env, log, started):
     checks.check(status == 0, "Space on Выход ends the program", f"status {status}")
 
 
-# Process bookkeeping: each process with its start time, so that a reused pid is never signalled.
-
-# The private desktop.
-
+# The private desktop: a Russian locale, a home, the speech server's and Orca's settings, the accessibility bus and
+# a window manager, all the test's own.
 def russian_locale(folder, log):
     """The environment for a Russian locale: the system's if it has one, else one built into the folder."""
     names = subprocess.run(["locale", "-a"], capture_output=True, text=True, timeout=10).stdout.split()
@@ -535,13 +524,13 @@ def main():
         launcher = subprocess.Popen([launcher_path, "--launch-immediately"], env=env, stdout=log, stderr=log,
                                     stdin=subprocess.DEVNULL)
         started.append(launcher)
-        checks.require(wait_until(lambda: bus_address_owner(env) or launcher.poll() is not None, 10)
+        checks.require(wait_for(lambda: bus_address_owner(env) or launcher.poll() is not None, 10)
                        and launcher.poll() is None, "the accessibility bus starts")
 
         openbox = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=log,
                                    stdin=subprocess.DEVNULL)
         started.append(openbox)
-        checks.require(wait_until(lambda: window_manager_running(env), 10), "the window manager openbox runs")
+        checks.require(wait_for(lambda: window_manager_running(env), 10), "the window manager openbox runs")
 
         master, slave = pty.openpty()
         tty.setraw(slave)

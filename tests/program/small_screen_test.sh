@@ -5,9 +5,11 @@
 # window and its frame to fit the screen's free area, with the design's proportions; a pupil still opens a variant
 # with a click where its option is drawn, and the variant window comes up at the menu's size. Where the design fits,
 # nothing changes. Each case runs on an X server of its own of the case's size.
-# Usage: small_screen_test.sh <kornyavka executable>; run under dbus-run-session.
+# Usage: small_screen_test.sh <kornyavka executable>; run under dbus-run-session, with KORNYAVKA_CONTROL_PLACES naming
+# the build's file of the controls' places.
 set -uo pipefail
 program=$1
+source "$(dirname "$0")/program_support.sh"
 passed=0
 failed=0
 
@@ -16,9 +18,9 @@ xvfb=
 pid=
 window_manager=
 finish() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    end_process "$pid"
+    end_process "$window_manager"
+    end_process "$xvfb"
     rm -rf "$scratch"
 }
 trap finish EXIT
@@ -27,16 +29,12 @@ start_x_server() {
     rm -f "$scratch/display"
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
     xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.05
-    done
+    poll 5 test -s "$scratch/display"
     export DISPLAY=:$(head -n 1 "$scratch/display")
 }
 
 stop_x_server() {
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+    end_process "$xvfb"
     xvfb=
 }
 
@@ -65,18 +63,15 @@ case_of() {
         ;;
     openbox)
         mkdir -p "$scratch/openbox"
-        XDG_CONFIG_HOME=$scratch/openbox openbox --sm-disable >/dev/null 2>&1 &
-        window_manager=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.05
-        done
+        start_window_manager env XDG_CONFIG_HOME="$scratch/openbox" openbox --sm-disable >/dev/null 2>&1 ||
+            problems+=("openbox did not start")
+        window_manager=$window_manager_pid
         ;;
     esac
     env "$@" "$program" >"$scratch/output" 2>&1 </dev/null &
     pid=$!
     local menu width height
-    menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Корнявка$' | head -n 1)
+    menu=$(window_named "Корнявка" 20)
     if [ -z "$menu" ]; then
         problems+=("no menu within 20 s")
     else
@@ -98,15 +93,15 @@ case_of() {
         fi
         if [ "$setting" = openbox ]; then
             local x y left right top bottom
-            read -r x y < <(xwininfo -id "$menu" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
-            read -r left right top bottom < <(xprop -id "$menu" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+            IFS=, read -r x y <<<"$(place_of "$menu")"
+            read -r left right top bottom <<<"$(frame_of "$menu")"
             [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + width + right)) -le "${screen%x*}" ] &&
                 [ $((y + height + bottom)) -le "${screen#*x}" ] ||
                 problems+=("the framed menu (${width}x$height at $x,$y, frame $left $right $top $bottom) is not all on the screen")
         fi
-        xdotool mousemove --window "$menu" $((376 * width / 609)) $((236 * height / 463)) click 1
+        press "$menu" Menu_Option3 "$width" "$height"
         local variant
-        variant=$(timeout 10 xdotool search --sync --onlyvisible --name '^Вариант 3$' | head -n 1)
+        variant=$(window_named "Вариант 3")
         if [ -z "$variant" ]; then
             problems+=("a click on option 3 opened no variant")
         else
@@ -115,14 +110,10 @@ case_of() {
             [ "$variant_size" = "$width $height" ] || problems+=("the variant window is $variant_size, the menu ${width}x$height")
         fi
     fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    end_process "$pid"
     pid=
-    if [ -n "$window_manager" ]; then
-        kill "$window_manager" 2>/dev/null
-        wait "$window_manager" 2>/dev/null
-        window_manager=
-    fi
+    end_process "$window_manager"
+    window_manager=
     stop_x_server
     if [ "${#problems[@]}" -eq 0 ]; then
         passed=$((passed + 1))

@@ -6,9 +6,11 @@
 #   and the menu comes up at the desktop's own scale;
 # - a session bus that accepts connections but never answers, or none at all, costs a moment, not the start-up: the
 #   program runs without the screen reader's bridge and says so in one line, and starts no bus of its own.
-# Usage: start_up_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session.
+# Usage: start_up_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session, with
+# KORNYAVKA_CONTROL_PLACES naming the build's file of the controls' places.
 set -uo pipefail
 program=$1
+source "$(dirname "$0")/program_support.sh"
 passed=0
 failed=0
 
@@ -16,10 +18,10 @@ scratch=$(mktemp -d)
 bus=
 pid=
 finish() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    end_process "$pid"
     if [ -n "$bus" ]; then
         kill -CONT "$bus" 2>/dev/null
-        kill "$bus" 2>/dev/null
+        end_process "$bus"
     fi
     rm -rf "$scratch"
 }
@@ -44,10 +46,9 @@ run() {
     env "$@" "$program" >"$scratch/output" 2>&1 </dev/null &
     pid=$!
     local menu
-    menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Корнявка$' | head -n 1)
+    menu=$(window_named "Корнявка" 20)
     if [ -z "$menu" ]; then
-        kill -KILL "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        end_process "$pid"
         pid=
         report "$name" "no menu within 20 s"
         return
@@ -63,16 +64,16 @@ run() {
     fi
     width=${shown%x*}
     height=${shown#*x}
-    xdotool mousemove --window "$menu" $((376 * width / 609)) $((236 * height / 463)) click 1
-    timeout 10 xdotool search --sync --onlyvisible --name '^Вариант 3$' >/dev/null || problems+=("a click on option 3 opened no variant")
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    press "$menu" Menu_Option3 "$width" "$height"
+    window_named "Вариант 3" >/dev/null || problems+=("a click on option 3 opened no variant")
+    end_process "$pid"
     pid=
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^(Корнявка|Вариант 3)$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    poll 5 no_window_left
     report "$name" "${problems[@]}"
+}
+
+no_window_left() {
+    ! xdotool search --onlyvisible --name '^(Корнявка|Вариант 3)$' >/dev/null 2>&1
 }
 
 scale_line() {
@@ -93,16 +94,12 @@ run "a working session bus" "" 609x463
 # A bus that accepts connections and never answers: its daemon stopped.
 dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus-address" >/dev/null 2>&1 &
 bus=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/bus-address" ] && break
-    sleep 0.05
-done
+poll 5 test -s "$scratch/bus-address"
 kill -STOP "$bus"
 run "a session bus that does not answer" "Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает." 609x463 \
     DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$scratch/bus-address")"
 kill -CONT "$bus"
-kill "$bus"
-wait "$bus" 2>/dev/null
+end_process "$bus"
 bus=
 
 # No bus address and none to be found: the toolkit would start a bus of its own (dbus-launch, which records it in the

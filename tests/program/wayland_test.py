@@ -14,7 +14,8 @@ What is on show is read twice: from the program's own protocol trace (WAYLAND_DE
 title, has a buffer committed after its configure) and from the compositor's screenshots (weston-screenshooter).
 Every wait is bounded; every process the test started is ended, also on SIGTERM, and checked to be gone.
 
-Usage: wayland_test.py <kornyavka executable> [--no-mutter]; run under dbus-run-session.
+Usage: wayland_test.py <kornyavka executable> [--no-mutter]; run under dbus-run-session, with
+KORNYAVKA_CONTROL_PLACES naming the build's file of the controls' places, and with python3-pil for the screenshots.
 """
 
 import os
@@ -26,24 +27,25 @@ import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
-from process_support import Abort, Checks
+from PIL import Image
 
-TITLE_MENU = "Корнявка"
-TITLE_VARIANT = "Вариант 3"
-CLIENT = (609, 463)  # the design's client area of every window, in pixels
+from process_support import TITLE_MENU, Abort, Checks, Places, Processes, variant_title, wait_for
+
+TITLE_VARIANT = variant_title(3)
+PLACES = Places()
+CLIENT = PLACES.size("Menu")  # the client area of every window, in pixels
 # Qt 6.4's own frame on a compositor without server-side decorations: 3 px at the sides and bottom, a 30 px title bar.
 FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 3, 30, 3, 3
 SURFACE = (CLIENT[0] + FRAME_LEFT + FRAME_RIGHT, CLIENT[1] + FRAME_TOP + FRAME_BOTTOM)
 CLOSE_BUTTON = (SURFACE[0] - 8 - 9, 15)  # the centre of the frame's 18 px close button, 8 px from the right
-# Design places in the client area, in pixels.
-OPTION3 = (376, 236)
-COMMAND1 = (556, 176)  # "и" in variant 3
-COMMAND4 = (376, 424)  # "Повторить"
-COMMAND3 = (532, 424)  # "Выход"
-IMAGE1 = (464, 184, 131, 138)  # the menu picture
-SHAPE1_0 = (68, 316)  # the centre of the first square
+# Places in the client area, in pixels, as the windows have them.
+OPTION3 = PLACES.centre("Menu_Option3")
+COMMAND1 = PLACES.centre("Variant3_Command1")  # "и"
+COMMAND4 = PLACES.centre("Variant3_Command4")  # "Повторить"
+COMMAND3 = PLACES.centre("Variant3_Command3")  # "Выход"
+IMAGE1 = PLACES.box("Menu_Image1")  # the menu picture
+SHAPE1_0 = PLACES.centre("Variant3_Shape1_0")  # the first square
 BLANK = (20, 150)  # a spot of bare window background in both windows
 RESTING = (300, 455)  # where the pointer waits: bare background, away from every spot that is read
 DESKTOP = (0x20, 0x20, 0x40)  # weston's background, set below; nothing of the program has this colour
@@ -60,60 +62,6 @@ def stop(*_):
 
 
 checks = Checks()
-
-
-def wait_for(predicate, seconds, step=0.05):
-    """The predicate's first true value within the time, else its last value."""
-    deadline = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value or time.monotonic() >= deadline:
-            return value
-        time.sleep(step)
-
-
-class Processes:
-    """Everything the test starts, each in its own process group, so that helpers it spawns end with it."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, args, log, **options):
-        process = subprocess.Popen(args, stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True, **options)
-        self.started.append(process)
-        return process
-
-    @staticmethod
-    def group_alive(process):
-        """Whether a process of the group still runs; a zombie whose parent died has ended, though nobody reaps it."""
-        for entry in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                with open(f"/proc/{entry}/stat", encoding="utf-8") as stat:
-                    fields = stat.read().rsplit(")", 1)[1].split()
-            except (OSError, IndexError):
-                continue
-            if int(fields[2]) == process.pid and fields[0] != "Z":
-                return True
-        return False
-
-    def end(self, process, seconds=5):
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            if process.poll() is None or self.group_alive(process):
-                try:
-                    os.killpg(process.pid, sig)
-                except ProcessLookupError:
-                    pass
-            try:
-                process.wait(timeout=seconds)
-            except subprocess.TimeoutExpired:
-                continue
-            if wait_for(lambda: not self.group_alive(process), seconds):
-                return
-
-    def end_all(self):
-        for process in reversed(self.started):
-            self.end(process)
-        return [process.args[0] for process in self.started if process.poll() is None or self.group_alive(process)]
 
 
 processes = Processes()
@@ -206,52 +154,6 @@ class Trace:
         return sum(toplevel.closes for toplevel in self.toplevels() if toplevel.title == title)
 
 
-def read_png(path):
-    """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG, as weston-screenshooter writes it."""
-    with open(path, "rb") as file:
-        data = file.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path} is not a PNG file")
-    position, header, compressed = 8, None, b""
-    while position < len(data):
-        length = int.from_bytes(data[position : position + 4], "big")
-        kind = data[position + 4 : position + 8]
-        body = data[position + 8 : position + 8 + length]
-        position += 12 + length
-        if kind == b"IHDR":
-            header = body
-        elif kind == b"IDAT":
-            compressed += body
-    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
-    depth, colour, interlace = header[8], header[9], header[12]
-    if depth != 8 or colour not in (2, 6) or interlace:
-        raise ValueError(f"{path}: unsupported PNG (depth {depth}, colour type {colour}, interlace {interlace})")
-    channels = 3 if colour == 2 else 4
-    raw = zlib.decompress(compressed)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
-        for x in range(stride):
-            left = line[x - channels] if x >= channels else 0
-            up = previous[x]
-            corner = previous[x - channels] if x >= channels else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 0xFF
-            elif kind == 2:
-                line[x] = (line[x] + up) & 0xFF
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                estimate = left + up - corner
-                pa, pb, pc = abs(estimate - left), abs(estimate - up), abs(estimate - corner)
-                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
-        rows.append([tuple(line[x : x + 3]) for x in range(0, stride, channels)])
-        previous = line
-    return width, height, rows
-
-
 class Screen:
     """The compositor's output, through weston-screenshooter; the window's client area starts at origin."""
 
@@ -270,26 +172,30 @@ class Screen:
         except (subprocess.SubprocessError, OSError):
             return None
         files = [name for name in os.listdir(shots) if name.endswith(".png")]
-        return read_png(os.path.join(shots, files[0]))[2] if len(files) == 1 else None
+        if len(files) != 1:
+            return None
+        with Image.open(os.path.join(shots, files[0])) as shot:
+            return shot.convert("RGB")
 
-    def pixel(self, rows, place):
-        return rows[self.origin[1] + place[1]][self.origin[0] + place[0]]
+    def pixel(self, shot, place):
+        return shot.getpixel((self.origin[0] + place[0], self.origin[1] + place[1]))
 
-    def shows_menu(self, rows):
+    def shows_menu(self, shot):
         """The menu's picture (the owl's yellow eyes) in its place, on the window's background."""
         left, top, width, height = IMAGE1
-        box = (self.pixel(rows, (x, y)) for y in range(top, top + height) for x in range(left, left + width))
+        x, y = self.origin[0] + left, self.origin[1] + top
+        box = shot.crop((x, y, x + width, y + height)).getdata()
         yellow = sum(1 for red, green, blue in box if red > 200 and green > 150 and blue < 90)
-        return yellow > 100 and self.pixel(rows, BLANK) != DESKTOP
+        return yellow > 100 and self.pixel(shot, BLANK) != DESKTOP
 
     def wait_until(self, predicate, seconds=10):
         """The first screenshot within the time that satisfies the predicate, else None."""
         found = []
 
         def look():
-            rows = self.shoot()
-            if rows is not None and predicate(rows):
-                found.append(rows)
+            shot = self.shoot()
+            if shot is not None and predicate(shot):
+                found.append(shot)
                 return True
             return False
 
@@ -493,11 +399,11 @@ def navigation(program, pointer, screen):
         pointer.press(OPTION3)
         checks.require(program.wait_on_show([TITLE_VARIANT]), "a left press on Option3 brings up Вариант 3 alone",
                        f"on show: {program.on_show()}")
-        fresh = screen.wait_until(lambda rows: screen.pixel(rows, SHAPE1_0) == WHITE and not screen.shows_menu(rows))
+        fresh = screen.wait_until(lambda shot: screen.pixel(shot, SHAPE1_0) == WHITE and not screen.shows_menu(shot))
         checks.require(fresh is not None, "the screen shows Вариант 3 with its first square white")
 
         pointer.press(COMMAND1)
-        answered = screen.wait_until(lambda rows: screen.pixel(rows, SHAPE1_0) in (GREEN, RED))
+        answered = screen.wait_until(lambda shot: screen.pixel(shot, SHAPE1_0) in (GREEN, RED))
         checks.check(answered is not None, "an answer with the button и turns the first square green or red")
 
         pointer.press(COMMAND4)
@@ -506,7 +412,7 @@ def navigation(program, pointer, screen):
 
         pointer.press(OPTION3)
         checks.require(program.wait_on_show([TITLE_VARIANT]), "Option3 brings up Вариант 3 again", f"on show: {program.on_show()}")
-        again = screen.wait_until(lambda rows: screen.pixel(rows, SHAPE1_0) == WHITE and not screen.shows_menu(rows))
+        again = screen.wait_until(lambda shot: screen.pixel(shot, SHAPE1_0) == WHITE and not screen.shows_menu(shot))
         checks.check(again is not None, "Вариант 3 comes back with its squares reset to white")
 
         pointer.press(COMMAND3)
@@ -543,14 +449,14 @@ def maximised(executable, base, folder, log, display):
     program = Program(executable, client_environment(base, runtime, SOCKET), folder, "maximised")
     maximise_button = (SURFACE[0] - 8 - 18 - 5 - 9, 15)  # left of the close button, 5 px apart
 
-    def rows_of_window(rows):
+    def rows_of_window(shot):
         """The first row and the number of rows of the window on show, down the output at x = 300."""
-        inside = [y for y in range(height) if rows[y][300] != DESKTOP]
+        inside = [y for y in range(height) if shot.getpixel((300, y)) != DESKTOP]
         return (inside[0], len(inside)) if inside else None
 
     def window_rows(wanted):
-        rows = screen.wait_until(lambda rows: rows_of_window(rows) is not None and wanted(*rows_of_window(rows)))
-        return rows_of_window(rows) if rows is not None else None
+        shot = screen.wait_until(lambda shot: rows_of_window(shot) is not None and wanted(*rows_of_window(shot)))
+        return rows_of_window(shot) if shot is not None else None
 
     try:
         check_started_natively(program)

@@ -7,6 +7,7 @@
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/program_support.sh"
 # The leaks of third-party code that are known and explained; a caller's own options come after and win.
 export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
@@ -20,34 +21,27 @@ scratch=$(mktemp -d)
 xvfb=
 pid=
 finish() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill -KILL "$xvfb" 2>/dev/null
+    end_process "$pid"
+    end_process "$xvfb"
     rm -rf "$scratch"
 }
 trap finish EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-done
+poll 5 test -s "$scratch/display"
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$scratch/display")
 
 "$program" >"$scratch/program.log" 2>&1 &
 pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Корнявка$' >/dev/null || fail "the menu did not come up"
+window_named "Корнявка" 20 >/dev/null || fail "the menu did not come up"
 
 kill -KILL "$xvfb"
 wait "$xvfb" 2>/dev/null
 xvfb=
 # The program notices at its next read of the connection; a sanitizer report at exit takes a few seconds.
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program lives on without its X server"
+poll 30 ended "$pid" || fail "the program lives on without its X server"
 status=0
 wait "$pid" || status=$?
 pid=

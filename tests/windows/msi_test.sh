@@ -17,11 +17,8 @@ shift 2
 make_msi=("$@")
 # xdotool matches the Cyrillic titles as the locale reads them.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# Finding the program's windows, and waiting with a deadline (window_named, poll, running).
+source "$here/wine_windows.sh"
 
 # --- What the package says about itself (no Wine needed) ---
 
@@ -141,21 +138,6 @@ expect_installed() {
     cmp -s "$(winepath -u "$icon")" "$work/packed/kornyavka.ico" || fail "$3: the product's icon $icon is not kornyavka.ico"
 }
 
-# The one visible window with exactly this title, polled for up to $2 seconds. Each look is an xdotool of its own: one
-# that meets a window going away while it looks ends with an X error, and Wine makes and drops windows as it starts.
-window_named() {
-    local deadline=$((SECONDS + $2)) id
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
-
 before=$(snapshot)
 
 msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i $(basename "$msi") /qn ended with status $?"
@@ -175,12 +157,9 @@ done
 [ -n "$variant" ] || fail "option 1 did not open Вариант 1"
 for _ in $(seq 6); do
     xdotool mousemove --window "$variant" 532 424 click 1 2>/dev/null || true # Command3, "Выход"
-    for _ in $(seq 50); do
-        kill -0 "$program" 2>/dev/null || break 2
-        sleep 0.1
-    done
+    poll 5 ended "$program" && break
 done
-kill -0 "$program" 2>/dev/null && fail "Выход did not end the installed program"
+running "$program" && fail "Выход did not end the installed program"
 status=0
 wait "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"

@@ -11,11 +11,14 @@ DISPLAY and WINEPREFIX are set."""
 import os
 import subprocess
 import sys
-import time
 
 from PIL import ImageGrab
 
-# Pixels from the client area's corner, from the design's twips (15 to a pixel).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
+from process_support import end_process, wait_for  # noqa: E402
+
+# Pixels from the client area's corner, from the design's twips (15 to a pixel). The Windows build is a cross build
+# of its own, with no program of the host's to write the places from the windows, so they are written out here.
 OPTION_1 = (220, 236)
 ANSWER_A = (452, 252)  # Command5, "а", in "Вариант 1"
 REPEAT = (376, 424)  # Command4, "Повторить"
@@ -36,13 +39,10 @@ def xdotool(*arguments):
 
 
 def window_named(title, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = xdotool("search", "--onlyvisible", "--name", f"^{title}$")
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    raise Failure(f"no window titled {title} within {seconds} s")
+    found = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", f"^{title}$"), seconds, step=0.1)
+    if not found:
+        raise Failure(f"no window titled {title} within {seconds} s")
+    return found[0]
 
 
 def shown(title):
@@ -50,12 +50,8 @@ def shown(title):
 
 
 def wait_until(condition, what, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.1)
-    raise Failure(what)
+    if not wait_for(condition, seconds, step=0.1):
+        raise Failure(what)
 
 
 def client_origin(window):
@@ -93,7 +89,7 @@ class Program:
         try:
             status = self.process.wait(20)
         except subprocess.TimeoutExpired:
-            self.process.kill()
+            end_process(self.process)
             raise Failure(f"{what} did not end the program")
         if status != 0:
             raise Failure(f"{what}: the program ended with status {status}")

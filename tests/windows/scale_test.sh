@@ -22,10 +22,10 @@ for setting in "96 609x463" "120 761x579" "144 914x695"; do
     set_dpi "$dpi"
     wine "$program" &
     pid=$!
-    window=$(window_named "Корнявка") || fail "no menu at $dpi dpi"
+    window=$(window_named "Корнявка" "$WineWindowSeconds") || fail "no menu at $dpi dpi"
     size=$(settled_size "$window" "$expected")
     [ "$size" = "$expected" ] || fail "at $dpi dpi the menu's client area is $size, not $expected"
     xdotool key --window "$window" alt+F4 2>/dev/null
-    expect_end "Alt+F4 at $dpi dpi" 0
+    expect_end "$pid" "Alt+F4 at $dpi dpi" 0 "$WineEndSeconds"
     echo "ok: at $dpi dpi the menu is $size"
 done

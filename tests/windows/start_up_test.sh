@@ -19,22 +19,22 @@ for case in "environment|env WINEQT_QPA_PLATFORM=nonsense wine $program|в QT_QP
     IFS='|' read -r name command where <<<"$case"
     $command 2>"$errors" &
     pid=$!
-    box=$(window_named "Корнявка") || fail "$name: no window titled Корнявка"
-    [ "$(client_size "$box")" != 609x463 ] || fail "$name: the menu came up instead of a message"
+    box=$(window_named "Корнявка" "$WineWindowSeconds") || fail "$name: no window titled Корнявка"
+    [ "$(size_of "$box")" != 609x463 ] || fail "$name: the menu came up instead of a message"
     xdotool search --onlyvisible --name '^kornyavka$' >/dev/null 2>&1 && fail "$name: the toolkit's own message box is on show"
     grep -qF "Корнявке не найден модуль Qt «nonsense», названный $where." "$errors" ||
         fail "$name: the message names no missing plug-in: $(cat "$errors")"
     xdotool key --window "$box" Return 2>/dev/null
-    expect_end "$name: OK in the message box" 1
+    expect_end "$pid" "$name: OK in the message box" 1 "$WineEndSeconds"
     echo "ok: a platform asked for by $name that is not there: a Russian message box, then status 1"
 done
 
 # The platform that is there, asked for by name (in another case): the menu, and Alt+F4 ends it with status 0.
 env WINEQT_QPA_PLATFORM=Windows wine "$program" &
 pid=$!
-menu=$(window_named "Корнявка") || fail "no menu with the platform asked for by name"
+menu=$(window_named "Корнявка" "$WineWindowSeconds") || fail "no menu with the platform asked for by name"
 size=$(settled_size "$menu" 609x463)
 [ "$size" = 609x463 ] || fail "the window on show is $size, not the menu"
 xdotool key --window "$menu" alt+F4 2>/dev/null
-expect_end "Alt+F4" 0
+expect_end "$pid" "Alt+F4" 0 "$WineEndSeconds"
 echo "ok: the platform that is there, asked for by name, starts the program"
