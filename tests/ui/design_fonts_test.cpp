@@ -6,15 +6,11 @@
 // Arial and MS Sans Serif; KORNYAVKA_ANTIALIAS says whether the configuration antialiases (1) or not (0).
 #include "fonts.h"
 #include "main_menu_window.h"
-#include "navigator.h"
-#include "variant_window.h"
 
-#include "../support/driver.h"
-#include "../support/scripted_random.h"
+#include "../support/drawn_texts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
@@ -108,34 +104,15 @@ void DesignFontsTest::shouldDrawEveryTextInKeptFaceAtDesignSize()
 {
     const QStringList expected = ExpectedFaces();
     QVERIFY2(expected.size() == 2, "KORNYAVKA_FACES names the two families");
-    ScriptedRandom random;
-    Navigator navigator(random, [] {});
-    navigator.Open();
-    QList<QWidget*> windows { &navigator.Menu() };
-    for (int variant = 1; variant <= VariantCount; ++variant)
-        windows.append(&navigator.VariantWindowFor(VariantNumber(variant)));
-
-    int texts = 0;
-    for (QWidget* window : windows) {
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            const QStringList shown = TextsOf(control);
-            if (shown.join(QString()).isEmpty())
-                continue;
-            ++texts;
-            const QString where = window->objectName() + u'.' + control->objectName();
-            const QFontInfo resolved(control->font());
-            QVERIFY2(expected.contains(resolved.family()), qPrintable(where + u' ' + resolved.family()));
-            QVERIFY2(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Cyrillic),
-                qPrintable(where + u' ' + resolved.family()));
-            QCOMPARE(resolved.pointSizeF(), control->font().pointSizeF());
-            const QFontMetrics metrics(control->font());
-            for (const QString& text : shown) {
-                for (const char32_t letter : text.toUcs4())
-                    QVERIFY2(letter == U' ' || metrics.inFontUcs4(letter), qPrintable(where + u' ' + text));
-            }
-        }
+    const AllWindows all;
+    const QList<ShownText> texts = TextsOnShow(all.Windows());
+    for (const ShownText& shown : texts) {
+        const QString family = QFontInfo(shown.Control->font()).family();
+        QVERIFY2(expected.contains(family), qPrintable(shown.Where + u' ' + family));
+        const QString fault = DrawingFault(shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(shown.Where + u' ' + fault));
     }
-    QVERIFY2(texts > windows.size(), "the windows show no texts");
+    QVERIFY2(texts.size() > all.Windows().size(), "the windows show no texts");
 }
 
 QTEST_MAIN(DesignFontsTest)
