@@ -39,19 +39,6 @@ fail() {
     abort "$@"
 }
 
-# The place once it has settled at the expected one, or whatever it is after 3 s: a window manager may place a
-# newly mapped window in more than one step.
-settled_place_of() {
-    local place
-    poll 3 _place_is "$1" "$2" || true
-    echo "$place"
-}
-
-_place_is() {
-    place=$(place_of "$1")
-    [ "$place" = "$2" ]
-}
-
 # The place once two readings 0.2 s apart agree, for a window whose place is not known in advance.
 steady_place_of() {
     local place last=""
@@ -92,7 +79,7 @@ move_by() {
     else
         xdotool windowmove --sync "$window" $((x + dx)) $((y + dy))
     fi
-    settled_place_of "$window" "$(offset "$from" "$dx" "$dy")" >/dev/null
+    settled 3 place_of "$window" "$(offset "$from" "$dx" "$dy")" >/dev/null
     place_of "$window"
 }
 
@@ -198,9 +185,9 @@ for round in 1 2; do
     variant=$(window_named "Вариант 3") || abort "round $round: option 3 did not bring up Вариант 3"
     if [ -z "$expected_variant" ]; then
         # Its first showing is the window system's own choice, the same as the menu's, the same size, got.
-        check "Вариант 3 first shown" "$(settled_place_of "$variant" "$first")" "$first"
+        check "Вариант 3 first shown" "$(settled 3 place_of "$variant" "$first")" "$first"
     else
-        check "round $round: Вариант 3 back" "$(settled_place_of "$variant" "$expected_variant")" "$expected_variant"
+        check "round $round: Вариант 3 back" "$(settled 3 place_of "$variant" "$expected_variant")" "$expected_variant"
     fi
     wanted=$(offset "$(place_of "$variant")" $((90 * round)) $((60 * round)))
     expected_variant=$(move_by "$variant" $((90 * round)) $((60 * round)))
@@ -208,16 +195,16 @@ for round in 1 2; do
 
     press "$variant" Variant3_Command4 # "Повторить"
     menu=$(window_named "Корнявка") || abort "round $round: Повторить did not bring the menu back"
-    check "round $round: the menu back" "$(settled_place_of "$menu" "$expected_menu")" "$expected_menu"
+    check "round $round: the menu back" "$(settled 3 place_of "$menu" "$expected_menu")" "$expected_menu"
 
     press "$menu" Menu_Option3
     variant=$(window_named "Вариант 3") || abort "round $round: option 3 did not open Вариант 3 again"
-    check "round $round: Вариант 3 back" "$(settled_place_of "$variant" "$expected_variant")" "$expected_variant"
+    check "round $round: Вариант 3 back" "$(settled 3 place_of "$variant" "$expected_variant")" "$expected_variant"
     press "$variant" Variant3_Command4
     menu=$(window_named "Корнявка") || abort "round $round: Повторить did not bring the menu back"
 done
 
-check "the menu back at the end" "$(settled_place_of "$menu" "$expected_menu")" "$expected_menu"
+check "the menu back at the end" "$(settled 3 place_of "$menu" "$expected_menu")" "$expected_menu"
 
 if under_window_manager; then
     # A window maximised by the window manager, sent away and brought back, comes back maximised, and restoring it
@@ -242,7 +229,7 @@ press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 from the menu partly off the screen"
 press "$variant" Variant3_Command4
 menu=$(window_named "Корнявка") || abort "Повторить did not bring back the menu left partly off the screen"
-check "the menu back partly off the screen" "$(settled_place_of "$menu" "$off")" "$off"
+check "the menu back partly off the screen" "$(settled 3 place_of "$menu" "$off")" "$off"
 
 press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for the end"

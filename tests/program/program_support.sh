@@ -95,6 +95,22 @@ size_of() {
     xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
+# What READER prints for WINDOW once it is EXPECTED, or whatever it prints after SECONDS: a window manager may place
+# a newly mapped window in more than one step, and under Wine the first size may be the one before the toolkit has
+# applied its scale. Usage: settled SECONDS READER WINDOW EXPECTED, READER being place_of or size_of
+settled() {
+    local seconds=$1
+    shift
+    _settled_value=
+    poll "$seconds" _reads "$@" || true
+    echo "$_settled_value"
+}
+
+_reads() {
+    _settled_value=$("$1" "$2")
+    [ "$_settled_value" = "$3" ]
+}
+
 # The frame's widths around the client, as "left right top bottom" (zeros without a frame). Usage: frame_of WINDOW
 frame_of() {
     local extents

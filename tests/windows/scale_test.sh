@@ -23,7 +23,7 @@ for setting in "96 609x463" "120 761x579" "144 914x695"; do
     wine "$program" &
     pid=$!
     window=$(window_named "Корнявка" "$WineWindowSeconds") || fail "no menu at $dpi dpi"
-    size=$(settled_size "$window" "$expected")
+    size=$(settled 5 size_of "$window" "$expected")
     [ "$size" = "$expected" ] || fail "at $dpi dpi the menu's client area is $size, not $expected"
     xdotool key --window "$window" alt+F4 2>/dev/null
     expect_end "$pid" "Alt+F4 at $dpi dpi" 0 "$WineEndSeconds"

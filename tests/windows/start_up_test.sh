@@ -33,7 +33,7 @@ done
 env WINEQT_QPA_PLATFORM=Windows wine "$program" &
 pid=$!
 menu=$(window_named "Корнявка" "$WineWindowSeconds") || fail "no menu with the platform asked for by name"
-size=$(settled_size "$menu" 609x463)
+size=$(settled 5 size_of "$menu" 609x463)
 [ "$size" = 609x463 ] || fail "the window on show is $size, not the menu"
 xdotool key --window "$menu" alt+F4 2>/dev/null
 expect_end "$pid" "Alt+F4" 0 "$WineEndSeconds"
