@@ -8,6 +8,7 @@
 # Usage: no_display_test.sh <kornyavka executable>; run under xvfb-run for the cases with a display.
 set -uo pipefail
 program=$1
+source "$(dirname "$0")/program_support.sh"
 no_display="Корнявке нужен графический рабочий стол: не удалось подключиться к дисплею."
 no_wayland_plugin="Корнявке нужен модуль Qt для Wayland: установите пакет qt6-wayland."
 no_xcb_plugin="Корнявке нужен модуль Qt для X11: установите пакет libqt6gui6."
@@ -17,8 +18,6 @@ unusable_display="Корнявке не удалось открыть окно �
 nothing_at() { echo "Корнявке нужен графический рабочий стол: по адресу «$1» из $2 дисплея нет."; }
 no_address="Корнявке нужен графический рабочий стол: «garbage» в DISPLAY — не адрес дисплея."
 toolkit_fatal="This application failed to start because no Qt platform plugin could be initialized.*"
-passed=0
-failed=0
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -59,13 +58,7 @@ check() {
     grep -A1 -xF -- "$expected" <<<"$output" | tail -n 1 | grep -qx -- "$toolkit_fatal" ||
         problems+=("the toolkit's fatal text does not follow our line")
     [ -z "$through" ] || grep -q -- "$through" <<<"$output" || problems+=("the toolkit's message '$through' is missing")
-    if [ "${#problems[@]}" -eq 0 ]; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $name: ${problems[*]}; output:" >&2
-        echo "$output" >&2
-        failed=$((failed + 1))
-    fi
+    case_result "$name" <(echo "$output") "${problems[@]}"
 }
 
 check "no display at all" "$no_display" "" "$program"
@@ -87,9 +80,7 @@ if [ -n "${DISPLAY:-}" ]; then
         DISPLAY="$DISPLAY" XAUTHORITY=/dev/null
     check "an X display without the X11 plug-in" "$no_xcb_plugin" "" "$(with_only_plugins offscreen)" DISPLAY="$DISPLAY"
 else
-    echo "FAIL: the cases with a working display need one (run under xvfb-run)" >&2
-    failed=$((failed + 1))
+    case_result "the cases with a working display" "" "they need one (run under xvfb-run)"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+end_of_cases

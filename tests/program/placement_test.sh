@@ -17,16 +17,11 @@ if [ "$1" = --window-manager ]; then
     shift 2
 fi
 program=$1
-passed=0
-failed=0
 
 check() {
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1: at $2, expected $3" >&2
-        failed=$((failed + 1))
-    fi
+    local problems=()
+    [ "$2" = "$3" ] || problems+=("at $2, expected $3")
+    case_result "$1" "" "${problems[@]}"
 }
 
 abort() {
@@ -237,5 +232,4 @@ press "$variant" Variant3_Command3 # "Выход"
 expect_end "$pid" "Выход"
 pid=
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+end_of_cases

@@ -11,6 +11,30 @@ fail() {
     exit 1
 }
 
+# A test's cases: each passes, or fails with its problems named and the output it gave shown; the test ends by
+# saying the counts and fails where any case did.
+passed=0
+failed=0
+
+# Usage: case_result NAME OUTPUT-FILE [PROBLEM...]: no problem, the case passed. OUTPUT-FILE may be empty.
+case_result() {
+    local name=$1 output=$2
+    shift 2
+    if [ "$#" -eq 0 ]; then
+        passed=$((passed + 1))
+        return
+    fi
+    echo "FAIL: $name: $*${output:+; output:}" >&2
+    [ -z "$output" ] || sed 's/^/  /' "$output" >&2
+    failed=$((failed + 1))
+}
+
+# The counts; succeeds only where no case failed. Usage: end_of_cases
+end_of_cases() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
 # Runs the command until it succeeds or the seconds (a whole or decimal number) have passed; succeeds if the
 # command did. The command runs at least once. Usage: poll SECONDS COMMAND [ARGUMENT...]
 poll() {

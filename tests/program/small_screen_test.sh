@@ -10,8 +10,6 @@
 set -uo pipefail
 program=$1
 source "$(dirname "$0")/program_support.sh"
-passed=0
-failed=0
 
 scratch=$(mktemp -d)
 xvfb=
@@ -115,13 +113,7 @@ case_of() {
     end_process "$window_manager"
     window_manager=
     stop_x_server
-    if [ "${#problems[@]}" -eq 0 ]; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $name: ${problems[*]}; output:" >&2
-        sed 's/^/  /' "$scratch/output" >&2
-        failed=$((failed + 1))
-    fi
+    case_result "$name" "$scratch/output" "${problems[@]}"
 }
 
 case_of "800×600 at 125 %" 800x600 - fitted:1.25 QT_SCALE_FACTOR=1.25
@@ -139,5 +131,4 @@ case_of "1024×768 at Xft.dpi 144" 1024x768 Xft.dpi=144 914x695
 case_of "1280×1024 at 150 %" 1280x1024 - 914x695 QT_SCALE_FACTOR=1.5
 case_of "1920×1080 at 200 %" 1920x1080 - 1218x926 QT_SCALE_FACTOR=2
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+end_of_cases

@@ -11,8 +11,6 @@
 set -uo pipefail
 program=$1
 source "$(dirname "$0")/program_support.sh"
-passed=0
-failed=0
 
 scratch=$(mktemp -d)
 bus=
@@ -27,16 +25,6 @@ finish() {
 }
 trap finish EXIT
 
-report() {
-    if [ "$#" -eq 1 ]; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1: ${*:2}; output:" >&2
-        sed 's/^/  /' "$scratch/output" >&2
-        failed=$((failed + 1))
-    fi
-}
-
 # run NAME EXPECTED-LINE-OR-EMPTY EXPECTED-SIZE [VARIABLE=VALUE...]: starts the program with the variables, waits up
 # to 20 s for its menu, checks the menu's size and the lines the program said, opens variant 3 with a click on its
 # option (at the design's place, scaled with the window), then ends the program.
@@ -50,7 +38,7 @@ run() {
     if [ -z "$menu" ]; then
         end_process "$pid"
         pid=
-        report "$name" "no menu within 20 s"
+        case_result "$name" "$scratch/output" "no menu within 20 s"
         return
     fi
     local shown width height
@@ -69,7 +57,7 @@ run() {
     end_process "$pid"
     pid=
     poll 5 no_window_left
-    report "$name" "${problems[@]}"
+    case_result "$name" "$scratch/output" "${problems[@]}"
 }
 
 no_window_left() {
@@ -107,10 +95,8 @@ bus=
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 run "no session bus" "Корнявка работает без программы чтения с экрана: сеанса D-Bus нет." 609x463 \
     -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
-if [ -e "$scratch/home/.dbus" ]; then
-    echo "FAIL: no session bus: a bus of the toolkit's own was started" >&2
-    failed=$((failed + 1))
-fi
+started=()
+[ ! -e "$scratch/home/.dbus" ] || started+=("a bus of the toolkit's own was started")
+case_result "no session bus, and none started" "" "${started[@]}"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+end_of_cases
