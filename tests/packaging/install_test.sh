@@ -15,11 +15,7 @@ deb=$(realpath "$1")
 mirror=${KORNYAVKA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kornyavka
 base=$cache/piuparts-bookworm.tar.gz
-say() { echo "install_test: $*"; }
-fail() {
-    echo "install_test: FAILED: $*" >&2
-    exit 1
-}
+source "$(dirname "$(realpath "$0")")/package_support.sh"
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -29,18 +25,13 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
     as_root=(sudo -n)
 fi
-for tool in piuparts debootstrap Xvfb xdotool timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
-done
+need_tools piuparts debootstrap Xvfb xdotool timeout
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/install_test.XXXXXX")
 x_server=
 cleanup() {
     [ -z "$x_server" ] || kill "$x_server" 2>/dev/null || true
-    rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+make_work
 # piuparts mounts /proc and more in its chroot; a container without that right cannot run it.
 mkdir "$work/mount-probe"
 if ! "${as_root[@]}" mount -t tmpfs kornyavka-probe "$work/mount-probe" 2>"$work/mount-probe.log"; then

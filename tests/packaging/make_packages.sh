@@ -8,13 +8,8 @@
 set -euo pipefail
 build_dir=$(realpath "$1")
 out=$(realpath -m "$2")
-fail() {
-    echo "make_packages: FAILED: $*" >&2
-    exit 1
-}
-for tool in cpack dpkg-deb rpmbuild; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
-done
+source "$(dirname "$(realpath "$0")")/package_support.sh"
+need_tools cpack dpkg-deb rpmbuild
 [ -x "$build_dir/kornyavka" ] || fail "$build_dir/kornyavka is not built"
 rm -rf "$out"
 mkdir -p "$out"

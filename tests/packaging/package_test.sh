@@ -14,21 +14,11 @@ here=$(dirname "$(realpath "$0")")
 id=io.github.kornyavka.Kornyavka
 package=kornyavka
 
-say() { echo "package_test: $*"; }
-fail() {
-    echo "package_test: FAILED: $*" >&2
-    exit 1
-}
+source "$(dirname "$(realpath "$0")")/package_support.sh"
+need_tools dpkg-deb desktop-file-validate appstreamcli lintian readelf objdump objcopy nm python3 rpm rpm2cpio cpio rpmlint \
+    ar tar timeout
+make_work
 
-for tool in dpkg-deb desktop-file-validate appstreamcli lintian readelf objdump objcopy nm python3 rpm rpm2cpio cpio \
-    rpmlint ar tar timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
-done
-work=$(mktemp -d "${TMPDIR:-/tmp}/package_test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-
-cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
 version=$(cache_value CMAKE_PROJECT_VERSION)
 [ -n "$version" ] || fail "$build_dir/CMakeCache.txt names no project version"
 

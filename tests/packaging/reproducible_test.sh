@@ -12,19 +12,10 @@ source_dir=$(realpath "$1")
 build_dir=$(realpath "$2")
 packages=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
-say() { echo "reproducible_test: $*"; }
-fail() {
-    echo "reproducible_test: FAILED: $*" >&2
-    exit 1
-}
-for tool in cmake cpack faketime localedef cmp timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
-done
-work=$(mktemp -d "${TMPDIR:-/tmp}/reproducible_test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
+source "$(dirname "$(realpath "$0")")/package_support.sh"
+need_tools cmake cpack faketime localedef cmp timeout
+make_work
 
-cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
 deb=$(echo "$packages"/*.deb)
 rpm_file=$(echo "$packages"/*.rpm)
 [ -f "$deb" ] && [ -f "$rpm_file" ] || fail "$packages holds no single .deb and .rpm (make_packages.sh makes them)"

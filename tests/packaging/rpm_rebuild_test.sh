@@ -11,17 +11,9 @@ set -euo pipefail
 source_dir=$(realpath "$1")
 recipe=$(realpath "$2")
 version=$3
-say() { echo "rpm_rebuild_test: $*"; }
-fail() {
-    echo "rpm_rebuild_test: FAILED: $*" >&2
-    exit 1
-}
-for tool in git rpmbuild rpmspec rpm rpmlint gzip tar timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
-done
-work=$(mktemp -d "${TMPDIR:-/tmp}/rpm_rebuild_test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
+source "$(dirname "$(realpath "$0")")/package_support.sh"
+need_tools git rpmbuild rpmspec rpm rpmlint gzip tar timeout
+make_work
 top=$work/rpmbuild
 rpmbuild_here=(rpmbuild --define "_topdir $top" --define "_smp_mflags -j4")
 
