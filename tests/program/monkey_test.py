@@ -46,6 +46,10 @@ FIRST_WINDOW = 30.0
 # How long a window may take to answer a press, and its seconds to change on the screen.
 ANSWER = 10.0
 TICKS = 6.0
+# How long a look must stay the same to count as painted.
+SETTLED_LOOK = 1.0
+# How many times a check begins again where a window it checks is replaced under it.
+CHECK_TRIES = 3
 # Qt's double-click interval is 400 ms unless the desktop says otherwise; the checks' presses keep clear of it.
 CLEAR_OF_DOUBLE_CLICK = 0.8
 # Texts on the program's error output that only a sanitizer writes.
@@ -101,6 +105,11 @@ class Failure(Exception):
 
 class Gone(Exception):
     """The window checked went away during the check."""
+
+
+class Replaced(Exception):
+    """Another of the program's windows came on show in place of the one checked: an event sent before the check
+    and still queued took effect during it, which a busy machine may delay by a second."""
 
 
 def tool(*command, seconds=10):
@@ -411,7 +420,7 @@ class Check:
         self.screen.activate(window.id)
         deadline = time.monotonic() + ANSWER
         while time.monotonic() < deadline:
-            found = [w for w in self.watch.windows() if w.id == window.id]
+            found = self.still_on_show(window)
             geometry = self.screen.geometry(window.id)
             if found and not found[0].minimised and geometry and geometry[2:] == DESIGN_SIZE and \
                     self.screen.pixels(*geometry) is not None:
@@ -429,24 +438,56 @@ class Check:
         """Whether the part of the window that never changes is painted as it was the first time the window was
         checked in this run (in any start), once the window manager has settled it: a window that is not repainted
         after a resize or an unmaximise shows what lay there before."""
-        kind = "menu" if window.title == MENU_TITLE else "variant"
-        left, top, width, height = STILL_PART[kind]
+        kind, box = self.still_part_of(window)
         key = (kind, window.title)
+        if key not in self.first_looks:
+            self.learn_look(window)
         deadline = time.monotonic() + ANSWER
         while True:
-            geometry = self.place_of(window)
-            now = self.screen.pixels(geometry[0] + left, geometry[1] + top, width, height)
-            if now is not None:
-                self.first_looks.setdefault(key, now)
+            now = self.look_of(window, box)
             if now is not None and now == self.first_looks.get(key):
                 return True
             if time.monotonic() > deadline:
-                save_pictures(f"{kind}-first", self.first_looks.get(key), width, height)
-                save_pictures(f"{kind}-now", now, width, height)
+                save_pictures(f"{kind}-first", self.first_looks.get(key), *box[2:])
+                save_pictures(f"{kind}-now", now, *box[2:])
                 save_pictures("screen", self.screen.pixels(0, 0, *self.screen.size()), *self.screen.size())
                 return False
             time.sleep(0.2)
-            self.watch.windows()
+            self.still_on_show(window)
+
+    def learn_look(self, window):
+        """Takes the still part's look the first time, once the window has painted it. A window just mapped or moved
+        shows for a moment what lay there before it (another of the program's windows, which comes up at the same
+        place, or the bare screen): the look counts once it has more than one colour, as the part's text has, and
+        stays the same for a whole second. Where it never settles, the comparison after fails and shows why."""
+        kind, box = self.still_part_of(window)
+        deadline = time.monotonic() + ANSWER
+        before = None
+        while time.monotonic() < deadline:
+            now = self.look_of(window, box)
+            if now is not None and now == before and len(set(now)) > 1:
+                self.first_looks[(kind, window.title)] = now
+                return
+            before = now
+            time.sleep(SETTLED_LOOK)
+            self.still_on_show(window)
+
+    def still_on_show(self, window):
+        """The window as now on show, in a list of one, or an empty list while the program shows no window."""
+        windows = self.watch.windows()
+        found = [w for w in windows if w.id == window.id]
+        if windows and not found:
+            raise Replaced(f"{windows} in place of {window}")
+        return found
+
+    def still_part_of(self, window):
+        kind = "menu" if window.title == MENU_TITLE else "variant"
+        return kind, STILL_PART[kind]
+
+    def look_of(self, window, box):
+        left, top, width, height = box
+        geometry = self.place_of(window)
+        return self.screen.pixels(geometry[0] + left, geometry[1] + top, width, height)
 
     def place_of(self, window):
         geometry = self.screen.geometry(window.id)
@@ -477,7 +518,14 @@ class Check:
     def run(self):
         """True once the program showed it works; False if it ended on the way (its status is judged elsewhere)."""
         try:
+            for _ in range(CHECK_TRIES - 1):
+                try:
+                    return self.run_steps()
+                except Replaced as replaced:
+                    self.monkey.note(f"the check begins again: {replaced}")
             return self.run_steps()
+        except Replaced as replaced:
+            raise Failure(f"{CHECK_TRIES} checks in a row saw the window they checked replaced by another: {replaced}")
         except Gone:
             # An end asked for before the check (a close the program had not yet seen) may come during it.
             program = self.watch.program
@@ -573,8 +621,15 @@ def main():
                 if rng.random() < 0.5:
                     program.patient_until = program.began + rng.uniform(25, 45)
                 watch.follow(program)
-                if not watch.wait_for(lambda found: len(found) == 1, FIRST_WINDOW):
+                shown = watch.wait_for(lambda found: len(found) == 1, FIRST_WINDOW)
+                if not shown:
                     continue
+                if len(programs) == 1:
+                    # The menu's look, taken before any event, while nothing but the bare screen lay where it comes up.
+                    try:
+                        check.learn_look(shown[0])
+                    except (Gone, Replaced):
+                        pass  # the program's end is judged at the next turn, and the look taken at the first check
             windows = watch.windows()
             monkey.patient = time.monotonic() < program.patient_until
             if time.monotonic() > next_check:
