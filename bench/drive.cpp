@@ -170,8 +170,7 @@ void FirstChoice(Session& session, VariantNumber first)
     CALLGRIND_TOGGLE_COLLECT;
     std::printf("first_choice_ms=%.3f\n", firstChoice);
     VariantNumber current = first;
-    for (int number = 1; number <= VariantCount; ++number) {
-        const VariantNumber variant(number);
+    for (const VariantNumber variant : AllVariants) {
         if (variant == first)
             continue;
         session.Reset(current);
@@ -334,8 +333,7 @@ void Steps(Session& session, PaintProbe& probe)
 {
     PrintMemory("menu");
     Navigator& navigator = session.Windows();
-    for (int number = 1; number <= VariantCount; ++number) {
-        const VariantNumber variant(number);
+    for (const VariantNumber variant : AllVariants) {
         const Clock::time_point start = Clock::now();
         VariantWindow& window = navigator.VariantWindowFor(variant);
         const Clock::time_point created = Clock::now();

@@ -37,6 +37,10 @@ private:
     int number;
 };
 
+// Every variant, in the order of their numbers.
+inline constexpr std::array<VariantNumber, VariantCount> AllVariants { VariantNumber(1), VariantNumber(2), VariantNumber(3),
+    VariantNumber(4), VariantNumber(5), VariantNumber(6) };
+
 using AnswerLetter = std::string_view; // one of AnswerLetters, UTF-8
 
 // The captions of the four answer buttons: Cyrillic и, е, а and the capital Я.

@@ -9,6 +9,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 // Asked with each class name of an object, the most derived first, before the toolkit's own interfaces: the first
@@ -54,11 +56,9 @@ QAccessibleInterface* ApplicationInterface(const QString& className, QObject* ob
 
 void ExposeClassRoles()
 {
-    static const bool installed = [] {
+    static bool installed = false;
+    if (!std::exchange(installed, true))
         QAccessible::installFactory(ExposedInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 void NameApplicationForAssistiveTechnology(const QString& name)

@@ -188,7 +188,9 @@ public:
         try {
             pending = std::async(std::launch::async, CutDownFontList);
         } catch (const std::system_error&) {
-            cutAtOnce = CutDownFontList();
+            std::promise<std::optional<Families>> cutAtOnce;
+            cutAtOnce.set_value(CutDownFontList());
+            pending = cutAtOnce.get_future();
         }
     }
 
@@ -197,7 +199,7 @@ public:
         // A cut asked for after the first choice would come too late: the toolkit may have read the fonts.
         started = true;
         if (!chosen) {
-            const std::optional<Families> cut = pending.valid() ? pending.get() : std::exchange(cutAtOnce, std::nullopt);
+            const std::optional<Families> cut = pending.valid() ? pending.get() : std::nullopt;
             chosen = cut ? *cut : ChooseFromCurrentConfiguration();
         }
         return *chosen;
@@ -206,7 +208,6 @@ public:
 private:
     bool started = false;
     std::future<std::optional<Families>> pending;
-    std::optional<Families> cutAtOnce;
     std::optional<Families> chosen;
 };
 

@@ -66,7 +66,7 @@ constexpr std::array<QStyle::State::Int, 4> ButtonStates { {
 class TextWarmUp {
 public:
     TextWarmUp()
-        : image(TwipsRect({ 0, 0, 2415, 1215 }).size(), QImage::Format_RGB32)
+        : image(TwipsToPixels(2415), TwipsToPixels(1215), QImage::Format_RGB32)
     {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             image.setDevicePixelRatio(screen->devicePixelRatio());

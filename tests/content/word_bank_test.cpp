@@ -76,8 +76,8 @@ void WordBankTest::shouldGiveRecurringPromptTheSameAnswer()
 {
     QHash<QString, QString> answerOf;
     int recurring = 0;
-    for (int variant = 1; variant <= VariantCount; ++variant) {
-        for (const WordItem& item : GetWordBank(VariantNumber(variant))) {
+    for (const VariantNumber variant : AllVariants) {
+        for (const WordItem& item : GetWordBank(variant)) {
             const QString prompt = FromUtf8(item.Prompt);
             const QString answer = FromUtf8(item.Answer);
             if (answerOf.contains(prompt)) {

@@ -60,9 +60,9 @@ int main(int argc, char* argv[])
     WritePlaces(out, QStringLiteral("Menu"), MainMenuWindow(noVariant, nothing));
     ClockRandomSource random;
     random.SeedFromClock();
-    for (int number = 1; number <= VariantCount; ++number) {
-        const VariantWindow window(VariantNumber(number), random, noVariant, nothing);
-        WritePlaces(out, QStringLiteral("Variant%1").arg(number), window);
+    for (const VariantNumber variant : AllVariants) {
+        const VariantWindow window(variant, random, noVariant, nothing);
+        WritePlaces(out, QStringLiteral("Variant%1").arg(variant.Number()), window);
     }
     out.flush();
     return file.commit() ? 0 : 1;

@@ -105,20 +105,23 @@ class Checks:
             raise Abort(what)
 
 
-def start_time(pid):
+def stat_fields(pid):
+    """The fields of /proc/PID/stat after the command's name, its state first; None once the process is gone."""
     try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[19]
-    except OSError:
+        with open(f"/proc/{pid}/stat", encoding="utf-8") as stat:
+            return stat.read().rsplit(")", 1)[1].split()
+    except (OSError, IndexError):
         return None
 
 
+def start_time(pid):
+    fields = stat_fields(pid)
+    return fields[19] if fields else None
+
+
 def is_zombie(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
-    except OSError:
-        return True
+    fields = stat_fields(pid)
+    return fields is None or fields[0] == "Z"
 
 
 def alive(pid, started):
@@ -129,13 +132,9 @@ def descendants(root):
     """The processes below root, each with its start time, so that a reused pid is never signalled."""
     children = {}
     for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except OSError:
-                continue
-            children.setdefault(parent, []).append(int(entry))
+        fields = stat_fields(entry) if entry.isdigit() else None
+        if fields:
+            children.setdefault(int(fields[1]), []).append(int(entry))
     found, queue = [], [root]
     while queue:
         for child in children.get(queue.pop(), []):
@@ -167,12 +166,8 @@ def group_alive(leader):
     """Whether a process of the group that leader heads still runs; a zombie whose parent died has ended, though
     nobody reaps it."""
     for entry in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{entry}/stat", encoding="utf-8") as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-        except (OSError, IndexError):
-            continue
-        if int(fields[2]) == leader and fields[0] != "Z":
+        fields = stat_fields(entry)
+        if fields and int(fields[2]) == leader and fields[0] != "Z":
             return True
     return False
 

@@ -36,11 +36,6 @@ stop_x_server() {
     xvfb=
 }
 
-# The window's client size as W H.
-size_of() {
-    xdotool getwindowgeometry "$1" | awk '/Geometry:/ { sub("x", " ", $2); print $2 }'
-}
-
 # case NAME SCREEN SETTING EXPECTED [VARIABLE=VALUE...]: SETTING is Xft.dpi=N, workarea=W,H (a task bar takes the
 # rest, as the window manager announces it), openbox (a real window manager frames and places the window, and the
 # whole frame must be on the screen) or -; EXPECTED is the menu's unchanged size WxH, or "fitted" with the
@@ -73,7 +68,7 @@ case_of() {
     if [ -z "$menu" ]; then
         problems+=("no menu within 20 s")
     else
-        read -r width height < <(size_of "$menu")
+        IFS=x read -r width height < <(size_of "$menu")
         if [ "${expected%%:*}" = fitted ]; then
             local scale=${expected#fitted:}
             local room_width room_height
@@ -105,7 +100,7 @@ case_of() {
         else
             local variant_size
             variant_size=$(size_of "$variant")
-            [ "$variant_size" = "$width $height" ] || problems+=("the variant window is $variant_size, the menu ${width}x$height")
+            [ "$variant_size" = "${width}x$height" ] || problems+=("the variant window is $variant_size, the menu ${width}x$height")
         fi
     fi
     end_process "$pid"

@@ -294,8 +294,8 @@ void QuizTest::shouldKeepInvariantsUnderRandomOperations()
     ScriptedRandom random(seed);
     const std::array<std::string, 7> letters { "и", "е", "а", "Я", "я", "a", "" };
 
-    for (int variant = 1; variant <= VariantCount; ++variant) {
-        Quiz quiz(VariantNumber(variant), random);
+    for (const VariantNumber variant : AllVariants) {
+        Quiz quiz(variant, random);
         quiz.Start();
         bool resetSeen = false;
         for (int step = 0; step < 5000; ++step) {
@@ -322,7 +322,7 @@ void QuizTest::shouldKeepInvariantsUnderRandomOperations()
             QVERIFY2(broken.empty(),
                 qPrintable(QStringLiteral("seed %1, variant %2, step %3: %4")
                                .arg(seed)
-                               .arg(variant)
+                               .arg(variant.Number())
                                .arg(step)
                                .arg(QString::fromStdString(broken))));
         }

@@ -20,8 +20,8 @@ public:
     {
         navigator.Open();
         windows.append(&navigator.Menu());
-        for (int variant = 1; variant <= VariantCount; ++variant)
-            windows.append(&navigator.VariantWindowFor(VariantNumber(variant)));
+        for (const VariantNumber variant : AllVariants)
+            windows.append(&navigator.VariantWindowFor(variant));
     }
 
     const QList<QWidget*>& Windows() const { return windows; }

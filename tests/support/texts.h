@@ -11,8 +11,8 @@
 inline QStringList AllPrompts()
 {
     QStringList prompts;
-    for (int variant = 1; variant <= VariantCount; ++variant) {
-        for (const WordItem& item : GetWordBank(VariantNumber(variant)))
+    for (const VariantNumber variant : AllVariants) {
+        for (const WordItem& item : GetWordBank(variant))
             prompts.append(FromUtf8(item.Prompt));
     }
     return prompts;

@@ -134,8 +134,8 @@ void NavigatorTest::PressReset(VariantWindow& window)
 void NavigatorTest::CheckOneWindowOnShow()
 {
     QCOMPARE(WindowsOnShow().size(), 1);
-    for (int variant = 1; variant <= VariantCount; ++variant) {
-        VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(variant));
+    for (const VariantNumber variant : AllVariants) {
+        VariantWindow* window = navigator->ExistingVariantWindow(variant);
         if (window && !window->isVisible())
             QVERIFY2(!Control<QTimer>(*window, QStringLiteral("Timer1"))->isActive(), "a hidden window counts seconds");
     }
@@ -145,8 +145,8 @@ void NavigatorTest::shouldStartOnMenuAlone()
 {
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
     QCOMPARE(navigator->Menu().windowTitle(), QStringLiteral("Корнявка"));
-    for (int variant = 1; variant <= VariantCount; ++variant)
-        QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(variant)));
+    for (const VariantNumber variant : AllVariants)
+        QVERIFY(!navigator->ExistingVariantWindow(variant));
     QCOMPARE(random->seedCount, 0);
 }
 
@@ -216,8 +216,8 @@ void NavigatorTest::shouldOpenNothingOnRightButtonOrKeyboard()
     for (Qt::Key key : { Qt::Key_Space, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space })
         QTest::keyClick(&navigator->Menu(), key);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
-    for (int variant = 1; variant <= VariantCount; ++variant)
-        QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(variant)));
+    for (const VariantNumber variant : AllVariants)
+        QVERIFY(!navigator->ExistingVariantWindow(variant));
 }
 
 void NavigatorTest::shouldExitFromVariantWindow()

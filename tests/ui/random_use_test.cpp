@@ -66,10 +66,8 @@ struct Session {
     std::array<VariantWindow*, VariantCount> windows() const
     {
         std::array<VariantWindow*, VariantCount> all {};
-        for (int number = 1; number <= VariantCount; ++number) {
-            const VariantNumber variant(number);
+        for (const VariantNumber variant : AllVariants)
             all[variant.Index()] = navigator.ExistingVariantWindow(variant);
-        }
         return all;
     }
 };
@@ -212,8 +210,7 @@ QString BrokenProgramRule(Session& session)
     if (shown.size() != 1)
         return QStringLiteral("%1 windows on show").arg(shown.size());
     int created = 0;
-    for (int number = 1; number <= VariantCount; ++number) {
-        const VariantNumber variant(number);
+    for (const VariantNumber variant : AllVariants) {
         VariantWindow* window = session.navigator.ExistingVariantWindow(variant);
         if (!window)
             continue;

@@ -52,8 +52,8 @@ void TextWarmUpTest::shouldCreateNoWindow()
     QCOMPARE(QApplication::topLevelWidgets(), widgets);
     QCOMPARE(QGuiApplication::allWindows(), windows);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
-    for (int variant = 1; variant <= VariantCount; ++variant)
-        QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(variant)));
+    for (const VariantNumber variant : AllVariants)
+        QVERIFY(!navigator->ExistingVariantWindow(variant));
 }
 
 void TextWarmUpTest::shouldLeaveFirstChoiceToPupil()
@@ -71,8 +71,8 @@ void TextWarmUpTest::shouldLeaveFirstChoiceToPupil()
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
     QTRY_VERIFY(done);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
-    for (int variant = 1; variant <= VariantCount; ++variant)
-        QCOMPARE(navigator->ExistingVariantWindow(VariantNumber(variant)) != nullptr, variant == 4);
+    for (const VariantNumber variant : AllVariants)
+        QCOMPARE(navigator->ExistingVariantWindow(variant) != nullptr, variant == VariantNumber(4));
 }
 
 QTEST_MAIN(TextWarmUpTest)
