@@ -2,22 +2,47 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 
+#include "display_scale.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
 
+// A design length in twips as a device-independent pixel edge at the windows' scale.
+int ScaledEdge(int twips)
+{
+    return qRound(twips * WindowScale() / 15);
+}
+
 template <typename Control> Control* Place(QWidget* parent, const ControlDesign& design)
 {
     auto* control = new Control(QString::fromUtf8(design.Text), parent);
     control->setObjectName(QString::fromLatin1(design.ObjectName));
     control->setGeometry(TwipsRect(design.Twips));
-    control->setFont(DesignFont(design.Face, design.Points, design.Underline));
+    control->setFont(PlacedFont(design.Face, design.Points, design.Underline));
     return control;
 }
 
 } // namespace
+
+QRect TwipsRect(TwipsBox box)
+{
+    const int left = ScaledEdge(box.Left);
+    const int top = ScaledEdge(box.Top);
+    return { left, top, ScaledEdge(box.Left + box.Width) - left, ScaledEdge(box.Top + box.Height) - top };
+}
+
+QSize ClientSize()
+{
+    return TwipsRect(DesignClient).size();
+}
+
+QFont PlacedFont(DesignFace face, qreal points, bool underline)
+{
+    return DesignFont(face, points * WindowScale(), underline);
+}
 
 QLabel* PlaceLabel(QWidget* parent, const ControlDesign& design)
 {

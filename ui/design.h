@@ -13,7 +13,7 @@ class QPushButton;
 class QString;
 class QWidget;
 
-// The windows are designed in twips; 15 twips make one device-independent pixel.
+// The windows are designed in twips; 15 twips make one device-independent pixel at the design's own size.
 constexpr int TwipsToPixels(int twips)
 {
     return twips / 15;
@@ -30,14 +30,18 @@ struct TwipsBox {
     constexpr bool operator==(const TwipsBox&) const = default;
 };
 
-// A box in device-independent pixels, where a widget is placed.
-constexpr QRect TwipsRect(TwipsBox box)
-{
-    return { TwipsToPixels(box.Left), TwipsToPixels(box.Top), TwipsToPixels(box.Width), TwipsToPixels(box.Height) };
-}
+// A box in device-independent pixels, where a widget is placed, at the windows' scale (WindowScale). Its edges are
+// rounded, not its size, so boxes that meet in the design meet on screen at every scale.
+QRect TwipsRect(TwipsBox box);
 
 // The client area of every window: 9135 × 6945 twips.
-inline constexpr QSize DesignClientSize { TwipsToPixels(9135), TwipsToPixels(6945) };
+inline constexpr TwipsBox DesignClient { 0, 0, 9135, 6945 };
+inline constexpr QSize DesignClientSize { TwipsToPixels(DesignClient.Width), TwipsToPixels(DesignClient.Height) };
+// The client area at the windows' scale.
+QSize ClientSize();
+
+// A design face at a design size, drawn at the windows' scale.
+QFont PlacedFont(DesignFace face, qreal points, bool underline = false);
 
 // One control as designed: its name, its text (UTF-8), its box, its face and size.
 struct ControlDesign {

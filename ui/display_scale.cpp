@@ -8,8 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +19,9 @@ namespace {
 constexpr double SmallestScale = 0.5;
 constexpr double LargestScale = 5.0;
 
-// Room left for the frame (title bar and borders), in pixels at the desktop's scale: as much as the toolkit's own
+qreal windowScale = 1.0;
+
+// Room left for the frame (title bar and borders), in device-independent pixels: as much as the toolkit's own
 // frame on a Wayland desktop takes (3 px at the sides and the bottom, a 30 px title bar), about what the usual window
 // managers take; a screen that just holds a window with that frame is not a small screen.
 constexpr QSize FrameAllowance { 6, 33 };
@@ -65,19 +65,23 @@ void IgnoreUnusableScaleValues()
 void FitWindowsToScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || !screen->handle())
+    if (!screen)
         return;
-    // The toolkit's own scale of the screen, without the one a Wayland compositor applies to the whole output, in
-    // whose units the screen's geometry is given.
-    const qreal scale = QHighDpiScaling::factor(screen);
-    // The free area in the screen's own pixels, and the scale at which a framed window just fits it.
-    const QSizeF room = screen->handle()->availableGeometry().size();
-    const QSizeF frame = QSizeF(FrameAllowance) * scale;
-    const qreal fit
-        = std::min((room.width() - frame.width()) / DesignClientSize.width(), (room.height() - frame.height()) / DesignClientSize.height());
-    if (fit >= scale * (1 - 1e-9) || fit <= 0)
+    // The free area and the frame in device-independent pixels, the units the windows are placed in.
+    const QSizeF room = screen->availableGeometry().size();
+    const qreal fit = std::min((room.width() - FrameAllowance.width()) / DesignClientSize.width(),
+        (room.height() - FrameAllowance.height()) / DesignClientSize.height());
+    if (fit >= 1 - 1e-9 || fit <= 0)
         return;
-    // The toolkit multiplies its global factor (QT_SCALE_FACTOR) with the screen's own.
-    const qreal global = UsableScale(qEnvironmentVariable("QT_SCALE_FACTOR")).value_or(1.0);
-    QHighDpiScaling::setGlobalFactor(global * fit / scale);
+    SetWindowScale(fit);
+}
+
+qreal WindowScale()
+{
+    return windowScale;
+}
+
+void SetWindowScale(qreal scale)
+{
+    windowScale = scale;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 // Before the application exists: a scale that the toolkit is given in QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS and
 // cannot draw with (not a number, not finite, or beyond the sane range) is dropped with one line said, so that the
 // windows come up at the desktop's own scale instead of crashing or vanishing.
@@ -9,5 +11,11 @@ void IgnoreUnusableScaleValues();
 
 // Once the application exists, before its first window: when a window of the design at the desktop's scale, with room
 // for the window manager's frame, would not fit the screen's free area, every window is drawn smaller, just enough
-// to fit, by the toolkit's own scaling (texts, pictures and places alike, so the design keeps its proportions).
+// to fit (texts, pictures and places alike, so the design keeps its proportions), on top of the desktop's own scale.
 void FitWindowsToScreen();
+
+// How large the windows are drawn against their design, in device-independent pixels: 1 unless the screen is too
+// small for them.
+qreal WindowScale();
+// Draws the windows made from now on at a scale of their design (for the tests of a small screen).
+void SetWindowScale(qreal scale);

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -51,6 +52,20 @@ constexpr std::array<ControlDesign, 3> LabelDesigns { {
     { "Label3", "Пиши без ошибок — у тебя всё получится!", { 1800, 6360, 5655, 375 }, DesignFace::MsSansSerif, WindowPoints },
 } };
 
+// The picture's pixels are built in ready for the window's format: nothing is decoded before the first paint. On a
+// screen too small for the design the picture is drawn smaller, smoothly, to the device pixels of its box.
+QPixmap MenuPixmap(QSize box)
+{
+    const QImage picture(
+        reinterpret_cast<const uchar*>(MenuPicturePixels), MenuPictureWidth, MenuPictureHeight, MenuPictureWidth * 4, QImage::Format_RGB32);
+    if (box == picture.size())
+        return QPixmap::fromImage(picture);
+    const qreal deviceRatio = qGuiApp->devicePixelRatio();
+    QPixmap fitted = QPixmap::fromImage(picture.scaled(box * deviceRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    fitted.setDevicePixelRatio(deviceRatio);
+    return fitted;
+}
+
 } // namespace
 
 MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen, std::function<void()> exitProgram, QWidget* parent)
@@ -64,8 +79,8 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     setWindowTitle(QStringLiteral("Корнявка"));
     // A screen reader names the program as the pupil knows it, not by its executable.
     NameApplicationForAssistiveTechnology(windowTitle());
-    setFont(DesignFont(DesignFace::MsSansSerif, WindowPoints));
-    resize(DesignClientSize);
+    setFont(PlacedFont(DesignFace::MsSansSerif, WindowPoints));
+    resize(ClientSize());
 
     for (const ControlDesign& design : LabelDesigns)
         PlaceLabel(this, design)->setWordWrap(true);
@@ -75,9 +90,7 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     picture->setGeometry(TwipsRect(PictureBox));
     picture->setFrameShape(QFrame::NoFrame);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The picture's pixels are built in ready for the window's format: nothing is decoded before the first paint.
-    picture->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(MenuPicturePixels), MenuPictureWidth, MenuPictureHeight,
-        MenuPictureWidth * 4, QImage::Format_RGB32)));
+    picture->setPixmap(MenuPixmap(picture->size()));
     picture->setAccessibleName(SpokenPictureName());
 
     optionGroup->setExclusive(true);

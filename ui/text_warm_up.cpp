@@ -78,7 +78,7 @@ public:
         QPainter painter(&image);
         if (next < TextSteps) {
             const WarmText& text = Texts[next / Places];
-            painter.setFont(DesignFont(text.Face, text.Points));
+            painter.setFont(PlacedFont(text.Face, text.Points));
             painter.drawText(QPointF(static_cast<qreal>(next % Places) / Places, 48), QString::fromUtf8(text.Text));
         } else {
             const std::size_t button = next - TextSteps;

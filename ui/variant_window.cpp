@@ -116,7 +116,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     const VariantLayout& layout = Layouts[variant.Index()];
     setObjectName(QStringLiteral("Form%1").arg(variant.Number() + 1));
     setWindowTitle(QString::fromUtf8(layout.Title));
-    resize(DesignClientSize);
+    resize(ClientSize());
 
     const VariantDesign design = DesignOf(layout);
     label1 = PlaceLabel(this, design.Label1);

@@ -30,6 +30,8 @@ constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowFullScree
 // the screen's size before it tells the window its new state, so the last places followed may already be the
 // maximised one (or a step towards it); at hiding, those are told apart by the maximised geometry then known.
 class NormalPlaces : public QObject {
+    Q_OBJECT
+
 public:
     explicit NormalPlaces(QWidget& window)
         : QObject(&window)
@@ -175,3 +177,5 @@ void ShowInPlace(QWidget& window)
     if (state)
         window.setWindowState(window.windowState() | state);
 }
+
+#include "window_place.moc"

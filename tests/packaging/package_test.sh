@@ -62,6 +62,12 @@ done
 if readelf -d "$contents/usr/bin/kornyavka" | grep -E 'RPATH|RUNPATH'; then
     fail "the installed program carries a library search path"
 fi
+# Qt's private API ties a program to one exact Qt release (qt6-base-abi), and apt refuses the package on any other.
+if grep -q 'qt6-base-abi' <<<"$depends"; then
+    fail "the package depends on one exact Qt release: $depends"
+fi
+private=$(objdump -T "$contents/usr/bin/kornyavka" | grep -F 'Qt_6_PRIVATE_API' | head -n 3 || true)
+[ -z "$private" ] || fail "the installed program uses Qt's private API: $private"
 
 say "the hardening of the built program and of the program in each package"
 rpm_contents="$work/rpm-contents"
