@@ -5,7 +5,7 @@
 #include "spoken_text.h"
 
 #include <QPainter>
-#include <QPen>
+#include <QTransform>
 
 ProgressSquare::ProgressSquare(int index, QWidget* parent)
     : QWidget(parent)
@@ -20,22 +20,25 @@ void ProgressSquare::SetColour(SquareColour newColour)
         return;
     colour = newColour;
     UpdateAccessibleName();
-    update();
+    // The window draws the square; a pixel around it, where rounding to device pixels may put the outline.
+    if (QWidget* window = parentWidget())
+        window->update(geometry().adjusted(-1, -1, 1, 1));
 }
 
-void ProgressSquare::paintEvent(QPaintEvent*)
+void ProgressSquare::PaintOnWindow(QPainter& painter) const
 {
-    // The outline runs along the first and last logical pixel of the square; the next square starts on that last
-    // pixel and draws its own outline there, so the two coincide. A cosmetic pen stays one device pixel wide and
-    // lands on the same device pixel from both sides at fractional scale factors too.
-    const QRect outline = rect().adjusted(0, 0, -1, -1);
+    // The outline runs along the first and last logical pixel of the square, one device pixel wide, on the device
+    // pixel where that logical pixel begins; the next square starts on this one's last pixel, so the two coincide.
+    const QTransform toDevice = painter.deviceTransform();
+    const auto onDevice = [&toDevice](QPoint logical) { return toDevice.map(QPointF(logical)).toPoint(); };
+    const QRect box = geometry();
+    const QRect outline(onDevice(box.topLeft()), onDevice(box.bottomRight()));
     const Rgb fill = RgbOf(colour);
-    QPainter painter(this);
-    painter.fillRect(outline, QColor(fill.Red, fill.Green, fill.Blue));
-    QPen pen(palette().color(QPalette::WindowText), 0);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.drawRect(outline);
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted());
+    painter.fillRect(outline, palette().color(QPalette::WindowText));
+    painter.fillRect(outline.adjusted(1, 1, -1, -1), QColor(fill.Red, fill.Green, fill.Blue));
+    painter.restore();
 }
 
 void ProgressSquare::UpdateAccessibleName()

@@ -6,7 +6,11 @@
 
 #include <QWidget>
 
-// One progress square: a solid fill with a thin outline, so that overlapping neighbours form one strip.
+class QPainter;
+
+// One progress square: a solid fill with a thin outline, so that overlapping neighbours form one strip. The window
+// draws the squares itself, on whole device pixels: a square of its own would be clipped to the device pixels the
+// toolkit rounds its box to, and lose an edge where the windows are drawn at a fractional scale.
 class ProgressSquare : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("AccessibleRole", "StaticText")
@@ -18,8 +22,8 @@ public:
     void SetColour(SquareColour colour);
     SquareColour Colour() const { return colour; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Draws the square where it stands in its window, with the window's painter.
+    void PaintOnWindow(QPainter& painter) const;
 
 private:
     void UpdateAccessibleName();

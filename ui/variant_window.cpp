@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTimer>
@@ -86,10 +87,12 @@ constexpr VariantDesign DesignOf(const VariantLayout& layout)
     // clang-format on
 }
 
-// Square k of the strip: each begins 360 twips right of the one before and is 375 wide, so neighbours share a border.
-constexpr TwipsBox SquareBox(int k)
+// Square k of the strip: each begins 360 twips right of the one before and is 375 wide, one pixel more, so that
+// neighbours share a border. The square reaches one pixel past where the next begins at every scale, so the shared
+// border stays one line when the windows are drawn smaller.
+QRect SquareRect(int k)
 {
-    return { 840 + 360 * k, 4560, 375, 375 };
+    return TwipsRect({ 840 + 360 * k, 4560, 360, 360 }).adjusted(0, 0, 1, 1);
 }
 
 // Tells the accessibility bus about a label that has come on show. A screen reader that looked at the label while it
@@ -127,7 +130,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     for (int k = 0; k < QuestionCount; ++k) {
         auto* square = new ProgressSquare(k, this);
         square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
-        square->setGeometry(TwipsRect(SquareBox(k)));
+        square->setGeometry(SquareRect(k));
         shape1[static_cast<std::size_t>(k)] = square;
     }
     label2 = PlaceLabel(this, design.Label2);
@@ -213,6 +216,13 @@ void VariantWindow::closeEvent(QCloseEvent* event)
     // The frame's close button ends the program like "Выход": the menu is hidden, so no window would be left.
     event->ignore();
     CallOwner(exitProgram);
+}
+
+void VariantWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const ProgressSquare* square : shape1)
+        square->PaintOnWindow(painter);
 }
 
 void VariantWindow::hideEvent(QHideEvent* event)

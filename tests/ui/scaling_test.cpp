@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
 // Run once for each scale, with QT_SCALE_FACTOR set: the windows must look as designed on a high-resolution screen.
+#include "display_scale.h"
 #include "main_menu_window.h"
 #include "variant_window.h"
 
@@ -27,15 +28,21 @@ qreal ScaleInForce()
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
 }
 
+void NoReturn(VariantNumber)
+{
+}
+void NoExit()
+{
+}
+
 // One of the seven windows, shown; form 1 is the menu, forms 2 to 7 the variants.
 struct Shown {
     explicit Shown(int form)
     {
         if (form == 1)
-            window = std::make_unique<MainMenuWindow>([](VariantNumber) {}, [] {});
+            window = std::make_unique<MainMenuWindow>(NoReturn, NoExit);
         else
-            window = std::make_unique<VariantWindow>(
-                VariantNumber(form - 1), random, [](VariantNumber) {}, [] {});
+            window = std::make_unique<VariantWindow>(VariantNumber(form - 1), random, NoReturn, NoExit);
         window->show();
     }
 
@@ -100,7 +107,15 @@ private slots:
     void shouldOverlapOnlyWhereDesigned();
     void shouldDrawOneBorderBetweenNeighbouringSquares_data();
     void shouldDrawOneBorderBetweenNeighbouringSquares();
+    void shouldDrawEverySquareWholeWhenFitted_data();
+    void shouldDrawEverySquareWholeWhenFitted();
+    void cleanup();
 };
+
+void ScalingTest::cleanup()
+{
+    SetWindowScale(1);
+}
 
 void ScalingTest::shouldKeepDesignPlacesInLogicalPixels_data()
 {
@@ -226,6 +241,43 @@ void ScalingTest::shouldDrawOneBorderBetweenNeighbouringSquares()
     const QImage image = shown.window->grab().toImage();
     QCOMPARE(image.devicePixelRatio(), ScaleInForce());
     const QString broken = BrokenStrip(image, shown.window->palette().color(QPalette::WindowText), fills);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+}
+
+// The windows drawn smaller for a small screen, on top of the scale in force: fitted to the test's own 800 × 600
+// screen as the program fits them, and at other scales a small screen may ask for.
+void ScalingTest::shouldDrawEverySquareWholeWhenFitted_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<qreal>("windowScale");
+    for (int form = 2; form <= 7; form += 5) {
+        QTest::addRow("Form%d/fitted to 800x600", form) << form << qreal(0);
+        for (const qreal scale : { 0.5, 0.5767, 0.75, 0.7927, 0.9, 0.9654 })
+            QTest::addRow("Form%d/%g", form, scale) << form << scale;
+    }
+}
+
+void ScalingTest::shouldDrawEverySquareWholeWhenFitted()
+{
+    QFETCH(int, form);
+    QFETCH(qreal, windowScale);
+    if (windowScale > 0)
+        SetWindowScale(windowScale);
+    else
+        FitWindowsToScreen();
+    Shown shown(form);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    const std::vector<bool> pattern { true, false, false, true, true };
+    shown.AnswerAll(pattern);
+    std::array<QColor, QuestionCount> fills;
+    std::array<QRect, QuestionCount> squares;
+    for (int k = 0; k < QuestionCount; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        fills[index] = pattern[index % pattern.size()] ? QColor(0, 255, 0) : QColor(255, 0, 0);
+        squares[index] = TwipsRect(SquareTwips(k));
+    }
+    const QImage image = shown.window->grab().toImage();
+    const QString broken = BrokenStripAtAnyScale(image, squares, shown.window->palette().color(QPalette::WindowText), fills);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
