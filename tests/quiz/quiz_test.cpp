@@ -319,12 +319,8 @@ void QuizTest::shouldKeepInvariantsUnderRandomOperations()
                 quiz.SubmitAnswer(letters[choose() % letters.size()]);
             }
             const std::string broken = BrokenQuizInvariant(quiz, resetSeen);
-            QVERIFY2(broken.empty(),
-                qPrintable(QStringLiteral("seed %1, variant %2, step %3: %4")
-                               .arg(seed)
-                               .arg(variant.Number())
-                               .arg(step)
-                               .arg(QString::fromStdString(broken))));
+            const QString where = QStringLiteral("seed %1, variant %2, step %3: ").arg(seed).arg(variant.Number()).arg(step);
+            QVERIFY2(broken.empty(), qPrintable(where + QString::fromStdString(broken)));
         }
     }
 }

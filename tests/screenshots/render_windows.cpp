@@ -38,10 +38,21 @@ struct Shot {
 
 std::unique_ptr<QWidget> CreateVariantWindow(RandomSource& random, VariantNumber variant)
 {
-    auto window = std::make_unique<VariantWindow>(
-        variant, random, [](VariantNumber) {}, [] {});
+    const auto noReturn = [](VariantNumber) {};
+    const auto noExit = [] {};
+    auto window = std::make_unique<VariantWindow>(variant, random, noReturn, noExit);
     window->StartClock();
     return window;
+}
+
+void AnswerSome(QWidget& window)
+{
+    Answer(static_cast<VariantWindow&>(window), 13, { 4, 9 });
+}
+
+void AnswerAll(QWidget& window)
+{
+    Answer(static_cast<VariantWindow&>(window), QuestionCount, { 6, 15 });
 }
 
 // Every window that can be pictured, by the name its file takes; a further window is one more shot here.
@@ -50,14 +61,8 @@ const std::vector<Shot>& Shots()
     static const std::vector<Shot> shots {
         { "menu", [](RandomSource&) -> std::unique_ptr<QWidget> { return std::make_unique<MainMenuWindow>([](VariantNumber) {}, [] {}); },
             [](QWidget&) {} },
-        { "variant_window", [](RandomSource& random) { return CreateVariantWindow(random, VariantNumber(3)); },
-            [](QWidget& window) {
-                Answer(static_cast<VariantWindow&>(window), 13, { 4, 9 });
-            } },
-        { "variant_window_done", [](RandomSource& random) { return CreateVariantWindow(random, VariantNumber(2)); },
-            [](QWidget& window) {
-                Answer(static_cast<VariantWindow&>(window), QuestionCount, { 6, 15 });
-            } },
+        { "variant_window", [](RandomSource& random) { return CreateVariantWindow(random, VariantNumber(3)); }, AnswerSome },
+        { "variant_window_done", [](RandomSource& random) { return CreateVariantWindow(random, VariantNumber(2)); }, AnswerAll },
     };
     return shots;
 }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
+#include <functional>
 
 #include <optional>
 
@@ -36,15 +37,16 @@ QStringList AcceptedFamilies(DesignFace face)
 struct Harness {
     // The variant by its number, 1 to 6.
     explicit Harness(int number)
-        : window(
-            VariantNumber(number), random,
-            [this](VariantNumber n) {
-                ++returns;
-                returnedVariant = n;
-            },
-            [this] { ++exits; })
+        : window(VariantNumber(number), random, std::bind_front(&Harness::Returned, this), std::bind_front(&Harness::Exited, this))
     {
     }
+
+    void Returned(VariantNumber n)
+    {
+        ++returns;
+        returnedVariant = n;
+    }
+    void Exited() { ++exits; }
 
     template <class T = QWidget> T* Find(const QString& name) { return Control<T>(window, name); }
 
