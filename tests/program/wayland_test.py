@@ -68,9 +68,11 @@ processes = Processes()
 
 
 # The client's side of the protocol, as libwayland writes it with WAYLAND_DEBUG=1.
-MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(-> )?\s*(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
-NEW_ID = re.compile(r"new id (\w+)@(\d+)")
-OBJECT = re.compile(r"(\w+)@(\d+)")
+# libwayland's WAYLAND_DEBUG lines: "[time] -> wl_surface@13.commit()" up to 1.22, and from 1.23 (Debian 13) with the
+# queue's name first and objects written wl_surface#13.
+MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(-> )?\s*(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
+NEW_ID = re.compile(r"new id (\w+)[@#](\d+)")
+OBJECT = re.compile(r"(\w+)[@#](\d+)")
 
 
 class Toplevel:
@@ -385,7 +387,7 @@ def driven(executable, base, folder, log, display):
 
 def frame_has_its_size(program):
     """The frame's size, from the buffers the program gives the compositor, is the one the clicks are aimed for."""
-    sizes = set(re.findall(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),", "\n".join(program.trace.read())))
+    sizes = set(re.findall(r"create_buffer\(new id wl_buffer[@#]\d+, \d+, (\d+), (\d+),", "\n".join(program.trace.read())))
     return (str(SURFACE[0]), str(SURFACE[1])) in sizes
 
 
