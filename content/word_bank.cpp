@@ -5,9 +5,9 @@
 namespace {
 
 // The words the dictionary knows that are not the literary past tense the drill asks for.
-constexpr RefusedLetter UvidatColloquial { "а", "разговорная форма глагола «увидать»; в школе пишут «увидеть» (увидел, увидела, увидело)" };
-constexpr RefusedLetter VidatColloquial { "а", "разговорная форма глагола «видать»; в школе пишут «видеть» (видел)" };
-constexpr RefusedLetter VidatsyaColloquial { "а", "разговорная форма глагола «видаться»; в школе пишут «видеться» (виделся)" };
+constexpr RefusedLetter UvidatColloquial { "а", "разговорная форма глагола «увидать»; верный ответ — от глагола «увидеть»" };
+constexpr RefusedLetter VidatColloquial { "а", "разговорная форма глагола «видать»; верный ответ — от глагола «видеть»" };
+constexpr RefusedLetter VidatsyaColloquial { "а", "разговорная форма глагола «видаться»; верный ответ — от глагола «видеться»" };
 constexpr RefusedLetter PoveseliImperative { "е", "повелительное наклонение глагола «повеселить», а не прошедшее время" };
 
 // Index order matters: the first draw of variants 2 to 6 reaches only items 0 to 18. An item's third field is a
