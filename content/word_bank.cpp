@@ -4,7 +4,18 @@
 
 namespace {
 
-// Index order matters: the first draw of variants 2 to 6 reaches only items 0 to 18.
+// The words the dictionary knows that are not the literary past tense the drill asks for.
+constexpr RefusedLetter UvidatColloquial { "а", "разговорная форма глагола «увидать»; верный ответ — от глагола «увидеть»" };
+constexpr RefusedLetter VidatColloquial { "а", "разговорная форма глагола «видать»; верный ответ — от глагола «видеть»" };
+constexpr RefusedLetter VidatsyaColloquial { "а", "разговорная форма глагола «видаться»; верный ответ — от глагола «видеться»" };
+constexpr RefusedLetter PoveseliImperative { "е", "повелительное наклонение глагола «повеселить», а не прошедшее время" };
+
+// Index order matters: the first draw of variants 2 to 6 reaches only items 0 to 18. An item's third field is a
+// second right letter, where the stem makes the past tense of two verbs; its fourth, a letter whose word Debian's
+// Russian dictionary (hunspell-ru) knows but the drill counts wrong, with the reason the teacher's answer sheet
+// gives. The dictionary test holds both against every letter of every item.
+// One item a line, whatever the formatter would pack.
+// clang-format off
 constexpr std::array<WordBank, VariantCount> Banks {
     // Variant 1
     WordBank { {
@@ -14,19 +25,19 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "се...л", "Я" },
         { "плак...л", "а" },
         { "ве...л", "Я" },
-        { "та...л", "Я" },
+        { "та...л", "Я", "и" }, // таял, таил
         { "поправ...лся", "и" },
         { "нач...л", "а" },
-        { "увид...л", "е" },
+        { "увид...л", "е", {}, UvidatColloquial },
         { "почувствов...л", "а" },
         { "рез...л", "а" },
         { "вер...л", "и" },
         { "чу...л", "Я" },
-        { "брос...л", "и" },
+        { "брос...л", "и", "а" }, // бросил, бросал
         { "прикле...л", "и" },
         { "успоко...л", "и" },
         { "буд...ла", "и" },
-        { "выбр...лись", "а" },
+        { "выбр...лись", "а", "и" }, // выбрались, выбрились
         { "спор...ли", "и" },
         { "закутыв...лся", "а" },
     } },
@@ -41,10 +52,10 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "раста...л", "Я" },
         { "направ...лся", "и" },
         { "нач...ла", "а" },
-        { "увид...ла", "е" },
+        { "увид...ла", "е", {}, UvidatColloquial },
         { "почувствов...ли", "а" },
-        { "завис....ли", "е" },
-        { "замет...л", "и" },
+        { "завис....ли", "е", "а" }, // зависели, зависали
+        { "замет...л", "и", "а" }, // заметил, заметал
         { "почу...л", "Я" },
         { "выскоч...л", "и" },
         { "постав...л", "и" },
@@ -56,19 +67,19 @@ constexpr std::array<WordBank, VariantCount> Banks {
     } },
     // Variant 3
     WordBank { {
-        { "наполн...л", "и" },
+        { "наполн...л", "и", "Я" }, // наполнил, наполнял
         { "приблиз...лся", "и" },
         { "посе...ла", "Я" },
-        { "та...л", "Я" },
-        { "замет...л", "и" },
+        { "та...л", "Я", "и" }, // таял, таил
+        { "замет...л", "и", "а" }, // заметил, заметал
         { "последов...ли", "а" },
         { "зала...ла", "Я" },
         { "направ...лся", "и" },
         { "сып...л", "а" },
-        { "увид...ло", "е" },
+        { "увид...ло", "е", {}, UvidatColloquial },
         { "послыш...лся", "а" },
-        { "завис....ло", "е" },
-        { "замет...ли", "и" },
+        { "завис....ло", "е", "а" }, // зависело, зависало
+        { "замет...ли", "и", "а" }, // заметили, заметали
         { "высматрив...ли", "а" },
         { "выскоч...ла", "и" },
         { "прохажив...лся", "а" },
@@ -81,48 +92,48 @@ constexpr std::array<WordBank, VariantCount> Banks {
     } },
     // Variant 4
     WordBank { {
-        { "заполн...ла", "и" },
+        { "заполн...ла", "и", "Я" }, // заполнила, заполняла
         { "приблиз...лась", "и" },
-        { "вид...л", "е" },
+        { "вид...л", "е", {}, VidatColloquial },
         { "разве...л", "Я" },
-        { "замет...л", "и" },
+        { "замет...л", "и", "а" }, // заметил, заметал
         { "забле...ла", "Я" },
         { "зала...ла", "Я" },
         { "попискив...ли", "а" },
         { "чирик...ла", "а" },
-        { "увид...ло", "е" },
+        { "увид...ло", "е", {}, UvidatColloquial },
         { "почувствов...ло", "а" },
         { "требов....ли", "а" },
         { "устро...ли", "и" },
         { "почу...ли", "Я" },
-        { "повес...ли", "и" },
+        { "повес...ли", "и", {}, PoveseliImperative },
         { "постав...ла", "и" },
         { "хлоп...ли", "а" },
         { "окле...ли", "и" },
         { "постав...ли", "и" },
         { "вычист...ла", "и" },
-        { "выгор...ла", "е" },
+        { "выгор...ла", "е", "а" }, // выгорела, выгорала
     } },
     // Variant 5
     WordBank { {
         { "отправ...лись", "и" },
         { "готов...лась", "и" },
-        { "вид...лся", "е" },
+        { "вид...лся", "е", {}, VidatsyaColloquial },
         { "разве...л", "Я" },
-        { "вып...л", "и" },
+        { "вып...л", "и", "а" }, // выпил, выпал
         { "забле...ла", "Я" },
         { "прин...лись", "Я" },
-        { "плав...ли", "а" },
+        { "плав...ли", "а", "и" }, // плавали, плавили
         { "чирик...ла", "а" },
-        { "увид...ло", "е" },
+        { "увид...ло", "е", {}, UvidatColloquial },
         { "почувствов...ло", "а" },
         { "требов....ли", "а" },
         { "встрет...ли", "и" },
         { "почу...ли", "Я" },
-        { "повес...ли", "и" },
+        { "повес...ли", "и", {}, PoveseliImperative },
         { "рыбач...ла", "и" },
         { "испорт...ли", "и" },
-        { "замет...ли", "и" },
+        { "замет...ли", "и", "а" }, // заметили, заметали
         { "законч...ли", "и" },
         { "бег...ли", "а" },
         { "принюхив...лась", "а" },
@@ -131,7 +142,7 @@ constexpr std::array<WordBank, VariantCount> Banks {
     WordBank { {
         { "замороз...ла", "и" },
         { "законч...лась", "и" },
-        { "вид...л", "е" },
+        { "вид...л", "е", {}, VidatColloquial },
         { "пове...ло", "Я" },
         { "развес...л", "и" },
         { "почу...ла", "Я" },
@@ -149,11 +160,21 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "пон...ли", "Я" },
         { "готов...лись", "и" },
         { "нач...ли", "а" },
-        { "топ...ли", "а" },
+        { "топ...ли", "а", "и" }, // топали, топили
     } },
 };
+// clang-format on
 
 } // namespace
+
+std::string WholeWord(std::string_view prompt, AnswerLetter letter)
+{
+    const std::size_t gap = prompt.find('.');
+    const std::size_t end = prompt.find_first_not_of('.', gap);
+    // The capital Я of the button is the small я inside a word.
+    const std::string_view written = letter == "Я" ? std::string_view("я") : letter;
+    return std::string(prompt.substr(0, gap)).append(written).append(prompt.substr(end));
+}
 
 const WordBank& GetWordBank(VariantNumber variant)
 {

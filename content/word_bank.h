@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 // The exercise content: six built-in banks of past-tense verb forms with a gap and the letter that fills it.
@@ -46,10 +47,23 @@ using AnswerLetter = std::string_view; // one of AnswerLetters, UTF-8
 // The captions of the four answer buttons: Cyrillic и, е, а and the capital Я.
 inline constexpr std::array<AnswerLetter, 4> AnswerLetters { "и", "е", "а", "Я" };
 
+// A letter that makes a word the dictionary knows, which the drill still counts wrong, and why (shown to teachers).
+struct RefusedLetter {
+    AnswerLetter Letter;
+    std::string_view Reason; // UTF-8, Russian
+};
+
 struct WordItem {
     std::string_view Prompt;
     AnswerLetter Answer;
+    // A second letter that also makes a past tense of a real verb (та...л: таял and таил). The pupil cannot tell
+    // which verb is meant, so both are right. Empty where only Answer makes a word.
+    AnswerLetter SecondAnswer {};
+    RefusedLetter Refused {};
 };
+
+// The prompt with its gap filled by the letter, as the word is written: "та...л" with "Я" is "таял".
+std::string WholeWord(std::string_view prompt, AnswerLetter letter);
 
 using WordBank = std::array<WordItem, PoolSize>;
 

@@ -27,6 +27,7 @@ void Quiz::Start()
     for (int i = 0; i < PoolSize; ++i) {
         prompts[i] = bank[i].Prompt;
         answers[i] = bank[i].Answer;
+        secondAnswers[i] = bank[i].SecondAnswer;
     }
     resultVisible = false;
     // The first draw has no flag test, and in variants 2 to 6 it spans only items 0 to 18.
@@ -37,7 +38,8 @@ void Quiz::SubmitAnswer(std::string_view letter)
 {
     if (!Finished()) {
         ++answeredCount;
-        const bool right = letter == currentAnswer;
+        // Exact comparisons; a stem that makes two real words takes either letter.
+        const bool right = letter == currentAnswer || (!currentSecondAnswer.empty() && letter == currentSecondAnswer);
         squareColours[answeredCount - 1] = right ? SquareColour::Green : SquareColour::Red;
         if (right)
             ++correctCount;
@@ -113,6 +115,7 @@ void Quiz::TakeItem(int index)
     currentIndex = index;
     promptText = prompts[index];
     currentAnswer = answers[index];
+    currentSecondAnswer = secondAnswers[index];
     used[index] = 1;
     ++shownCount;
 }

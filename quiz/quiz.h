@@ -65,6 +65,7 @@ public:
     // Inner state, read by tests.
     const std::array<std::string, PoolSize>& Prompts() const { return prompts; }
     const std::array<std::string, PoolSize>& Answers() const { return answers; }
+    const std::array<std::string, PoolSize>& SecondAnswers() const { return secondAnswers; }
     const std::array<std::int16_t, PoolSize>& Used() const { return used; }
     int CurrentIndex() const { return currentIndex; }
     int ElapsedSeconds() const { return elapsedSeconds; }
@@ -72,6 +73,8 @@ public:
     int ShownCount() const { return shownCount; }
     std::int16_t CorrectCount() const { return correctCount; }
     const std::string& CurrentAnswer() const { return currentAnswer; }
+    // The second letter right for the item on show, or empty.
+    const std::string& CurrentSecondAnswer() const { return currentSecondAnswer; }
 
 private:
     void DrawNextWord();
@@ -85,6 +88,7 @@ private:
 
     std::array<std::string, PoolSize> prompts;
     std::array<std::string, PoolSize> answers;
+    std::array<std::string, PoolSize> secondAnswers;
     std::array<std::int16_t, PoolSize> used {};
     int currentIndex = 0;
     std::int32_t elapsedSeconds = 0;
@@ -92,6 +96,7 @@ private:
     int shownCount = 0;
     std::int16_t correctCount = 0;
     std::string currentAnswer;
+    std::string currentSecondAnswer;
 
     std::string promptText;
     bool promptVisible = true;

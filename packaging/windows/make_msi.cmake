@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Builds the MSI from kornyavka.wxs with wixl, for the build (CMakeLists.txt here) and for the test that installs a
 # newer version over the old:
-#   cmake -DVERSION=1.00 -DPROGRAM=kornyavka.exe -DICON=kornyavka.ico -DHOMEPAGE=URL -DOUTPUT=kornyavka-1.00.msi
+#   cmake -DVERSION=1.00 -DPROGRAM=kornyavka.exe -DICON=kornyavka.ico -DHOMEPAGE=URL -DGUIDE=README.ru.md
+#         -DANSWER_SHEET=answer-sheet.html -DSCREENSHOTS=docs/screenshots -DOUTPUT=kornyavka-1.00.msi
 #         [-DWIXL=wixl] [-DMSIBUILD=msibuild] -P make_msi.cmake
 # VERSION is the program's, as in project(); Windows Installer compares major.minor.patch as numbers, so 1.00 is
 # 1.0.0 and 1.10 is 1.10.0.
-foreach(variable VERSION PROGRAM ICON HOMEPAGE OUTPUT)
+foreach(variable VERSION PROGRAM ICON HOMEPAGE GUIDE ANSWER_SHEET SCREENSHOTS OUTPUT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "make_msi.cmake: -D${variable}=... is missing")
     endif()
@@ -34,8 +35,14 @@ set(source ${CMAKE_CURRENT_LIST_DIR}/kornyavka.wxs)
 file(SHA256 ${PROGRAM} program_hash)
 file(SHA256 ${source} source_hash)
 file(SHA256 ${ICON} icon_hash)
-string(UUID package_code NAMESPACE ${upgrade_code} NAME "${product_version} ${program_hash} ${source_hash} ${icon_hash}"
-    TYPE SHA1 UPPER)
+set(document_hashes)
+file(GLOB screenshots ${SCREENSHOTS}/*.png)
+foreach(document ${GUIDE} ${ANSWER_SHEET} ${screenshots})
+    file(SHA256 ${document} hash)
+    string(APPEND document_hashes " ${hash}")
+endforeach()
+string(UUID package_code NAMESPACE ${upgrade_code}
+    NAME "${product_version} ${program_hash} ${source_hash} ${icon_hash}${document_hashes}" TYPE SHA1 UPPER)
 
 if(NOT WIXL)
     find_program(WIXL wixl REQUIRED)
@@ -60,8 +67,15 @@ get_filename_component(program ${PROGRAM} ABSOLUTE)
 get_filename_component(icon ${ICON} ABSOLUTE)
 file(CREATE_LINK ${program} ${work}/kornyavka.exe SYMBOLIC)
 file(CREATE_LINK ${icon} ${work}/kornyavka.ico SYMBOLIC)
+foreach(document GUIDE ANSWER_SHEET SCREENSHOTS)
+    get_filename_component(${document} ${${document}} ABSOLUTE)
+endforeach()
+file(CREATE_LINK ${GUIDE} ${work}/README.ru.md SYMBOLIC)
+file(CREATE_LINK ${ANSWER_SHEET} ${work}/answer-sheet.html SYMBOLIC)
+file(CREATE_LINK ${SCREENSHOTS} ${work}/screenshots SYMBOLIC)
 execute_process(COMMAND ${WIXL} --arch x64 -D Version=${product_version} -D UpgradeCode=${upgrade_code}
         -D ProductCode=${product_code} -D Program=kornyavka.exe -D Icon=kornyavka.ico -D Homepage=${HOMEPAGE}
+        -D Guide=README.ru.md -D AnswerSheet=answer-sheet.html -D Screenshots=screenshots
         -o kornyavka.msi ${source}
     WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)

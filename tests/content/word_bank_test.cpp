@@ -27,6 +27,8 @@ private slots:
     void shouldGiveRecurringPromptTheSameAnswer();
     void shouldKeepAnchorItems_data();
     void shouldKeepAnchorItems();
+    void shouldWriteWholeWord_data();
+    void shouldWriteWholeWord();
 };
 
 void WordBankTest::shouldHoldBankAsTabled_data()
@@ -68,6 +70,16 @@ void WordBankTest::shouldHoldBankAsTabled()
         const auto letter = std::find(AnswerLetters.begin(), AnswerLetters.end(), bank[index].Answer);
         QVERIFY2(letter != AnswerLetters.end(), qPrintable(answer));
         ++counts[static_cast<int>(letter - AnswerLetters.begin())];
+
+        // A second letter and a refused one are answer letters, neither of them the bank's, and a refusal says why.
+        const auto isLetter
+            = [](AnswerLetter other) { return std::find(AnswerLetters.begin(), AnswerLetters.end(), other) != AnswerLetters.end(); };
+        const WordItem& item = bank[index];
+        QVERIFY2(item.SecondAnswer.empty() || (isLetter(item.SecondAnswer) && item.SecondAnswer != item.Answer), qPrintable(prompt));
+        QVERIFY2(item.Refused.Letter.empty() == item.Refused.Reason.empty(), qPrintable(prompt));
+        QVERIFY2(item.Refused.Letter.empty()
+                || (isLetter(item.Refused.Letter) && item.Refused.Letter != item.Answer && item.Refused.Letter != item.SecondAnswer),
+            qPrintable(prompt));
     }
     QCOMPARE(counts, letterCounts);
 }
@@ -80,11 +92,13 @@ void WordBankTest::shouldGiveRecurringPromptTheSameAnswer()
         for (const WordItem& item : GetWordBank(variant)) {
             const QString prompt = FromUtf8(item.Prompt);
             const QString answer = FromUtf8(item.Answer);
+            // The letters right and refused, all three, are the same wherever the prompt stands.
+            const QString letters = answer + u'|' + FromUtf8(item.SecondAnswer) + u'|' + FromUtf8(item.Refused.Letter);
             if (answerOf.contains(prompt)) {
-                QCOMPARE(answer, answerOf.value(prompt));
+                QCOMPARE(letters, answerOf.value(prompt));
                 ++recurring;
             }
-            answerOf.insert(prompt, answer);
+            answerOf.insert(prompt, letters);
         }
     }
     // 126 items over 101 different prompts.
@@ -105,6 +119,27 @@ void WordBankTest::shouldKeepAnchorItems_data()
     QTest::addRow("mended_item_of_bank3") << 3 << 20 << QStringLiteral("раста...ло") << QStringLiteral("Я");
     QTest::addRow("recurring_in_bank5") << 5 << 3 << QStringLiteral("разве...л") << QStringLiteral("Я");
     QTest::addRow("last_of_bank6") << 6 << 20 << QStringLiteral("топ...ли") << QStringLiteral("а");
+}
+
+void WordBankTest::shouldWriteWholeWord_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("word");
+
+    QTest::addRow("three_dots") << QStringLiteral("услыш...л") << QStringLiteral("а") << QStringLiteral("услышал");
+    QTest::addRow("capital_ya_written_small") << QStringLiteral("та...л") << QStringLiteral("Я") << QStringLiteral("таял");
+    QTest::addRow("four_dots") << QStringLiteral("завис....ли") << QStringLiteral("е") << QStringLiteral("зависели");
+    QTest::addRow("long_ending") << QStringLiteral("принюхив...лась") << QStringLiteral("а") << QStringLiteral("принюхивалась");
+}
+
+void WordBankTest::shouldWriteWholeWord()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, letter);
+    QFETCH(QString, word);
+
+    QCOMPARE(FromUtf8(WholeWord(prompt.toStdString(), letter.toStdString())), word);
 }
 
 void WordBankTest::shouldKeepAnchorItems()

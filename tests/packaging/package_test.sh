@@ -59,6 +59,26 @@ done
 for size in 16 32 48 128; do
     [ -f "$contents/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "the package has no ${size}x$size icon"
 done
+# The teacher's guide as the source has it, with every picture it shows, and the answer sheet as the build wrote it;
+# both manual pages name the two. The RPM holds the same files (below).
+doc=usr/share/doc/kornyavka
+for file in README.ru.md answer-sheet.html; do
+    [ -f "$contents/$doc/$file" ] || fail "the package has no $doc/$file"
+done
+cmp -s "$contents/$doc/README.ru.md" "$source_dir/README.ru.md" || fail "the packaged README.ru.md is not the source's"
+cmp -s "$contents/$doc/answer-sheet.html" "$build_dir/docs/answer-sheet.html" || fail "the packaged answer sheet is not the build's"
+for picture in "$source_dir"/docs/screenshots/*.png; do
+    cmp -s "$picture" "$contents/$doc/docs/screenshots/$(basename "$picture")" || fail "the package has no $doc/docs/screenshots/$(basename "$picture")"
+done
+while read -r link; do
+    [ -f "$contents/$doc/$link" ] || fail "the guide shows $link, which the package does not hold"
+done < <(grep -oE '\]\([^)#]+\.(png|jpg|svg)\)' "$contents/$doc/README.ru.md" | sed 's/^](//; s/)$//')
+for page in usr/share/man/man1/kornyavka.1.gz usr/share/man/ru/man1/kornyavka.1.gz; do
+    for file in README.ru.md answer-sheet.html; do
+        # roff writes a hyphen that is typed as \-
+        zcat "$contents/$page" | grep -qF ".I /$doc/${file//-/\\-}" || fail "$page does not point to /$doc/$file"
+    done
+done
 if readelf -d "$contents/usr/bin/kornyavka" | grep -E 'RPATH|RUNPATH'; then
     fail "the installed program carries a library search path"
 fi
@@ -152,7 +172,9 @@ rpm_files=$(rpm -qlvp "$rpm_file" | awk '$1 !~ /^d/ { print $1, $NF }' | sort)
 [ "$deb_files" = "$rpm_files" ] || fail "the RPM and the .deb hold different files:
 $(diff <(echo "$deb_files") <(echo "$rpm_files"))"
 rpm_folders=$(rpm -qlvp "$rpm_file" | awk '$1 ~ /^d/ { print $NF }')
-[ "$rpm_folders" = "/usr/share/doc/$package" ] || fail "the RPM owns folders that are not its own: $rpm_folders"
+[ "$rpm_folders" = "/usr/share/doc/$package
+/usr/share/doc/$package/docs
+/usr/share/doc/$package/docs/screenshots" ] || fail "the RPM owns folders that are not its own, or not all of them: $rpm_folders"
 say "$(wc -l <<<"$rpm_files") files in each; rpmlint: $(grep -c ': E: ' "$work/rpmlint.log") errors (no signature, no packager), no warnings"
 
 # The times inside come from the last commit (packaging/cpack_project.cmake.in), unless the caller set them.

@@ -4,8 +4,8 @@
 # The RPM recipe as an RPM system uses it: packs the source tarball (packaging/source_tarball.sh; two checkouts of one
 # commit must give the same bytes), makes the source RPM from it with `rpmbuild -ts`, rebuilds that with
 # `rpmbuild --rebuild --nodeps` (Debian's rpm database knows none of the build requirements, so they are not checked
-# here) and runs rpmlint on the recipe, the source RPM and the rebuilt RPM. The rebuilt RPM must hold the program, the desktop entry, the metainfo, the icons, both manual pages
-# and the copyright, with the requirements written for Fedora, openSUSE and RED OS.
+# here) and runs rpmlint on the recipe, the source RPM and the rebuilt RPM. The rebuilt RPM must hold the program, the desktop entry, the metainfo, the icons, both manual pages,
+# the copyright, the teacher's guide with its screenshots and the answer sheet, with the requirements written for Fedora, openSUSE and RED OS.
 #   rpm_rebuild_test.sh SOURCE_DIR RECIPE VERSION
 set -euo pipefail
 source_dir=$(realpath "$1")
@@ -72,7 +72,9 @@ for file in /usr/bin/kornyavka /usr/share/applications/io.github.kornyavka.Korny
     /usr/share/metainfo/io.github.kornyavka.Kornyavka.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/io.github.kornyavka.Kornyavka.svg \
     /usr/share/icons/hicolor/48x48/apps/io.github.kornyavka.Kornyavka.png \
-    /usr/share/man/man1/kornyavka.1.gz /usr/share/man/ru/man1/kornyavka.1.gz /usr/share/doc/kornyavka/copyright; do
+    /usr/share/man/man1/kornyavka.1.gz /usr/share/man/ru/man1/kornyavka.1.gz /usr/share/doc/kornyavka/copyright \
+    /usr/share/doc/kornyavka/README.ru.md /usr/share/doc/kornyavka/answer-sheet.html \
+    /usr/share/doc/kornyavka/docs/screenshots/menu.png; do
     grep -qxF "$file" <<<"$files" || fail "the rebuilt RPM has no $file: $(tr '\n' ' ' <<<"$files")"
 done
 requires=$(rpm -qpR "$rpm_file")

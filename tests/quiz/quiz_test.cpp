@@ -8,6 +8,7 @@
 #include "../support/scripted_random.h"
 #include "../support/texts.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -23,7 +24,7 @@ namespace {
 void AnswerRun(Quiz& quiz, int right)
 {
     for (int answer = quiz.AnsweredCount(); answer < QuestionCount; ++answer)
-        quiz.SubmitAnswer(answer < right ? quiz.CurrentAnswer() : WrongLetter(quiz.CurrentAnswer()));
+        quiz.SubmitAnswer(answer < right ? quiz.CurrentAnswer() : WrongLetter(quiz.CurrentAnswer(), quiz.CurrentSecondAnswer()));
 }
 
 } // namespace
@@ -42,6 +43,8 @@ private slots:
     void shouldGradeRunByRightAnswers();
     void shouldCompareLettersExactly_data();
     void shouldCompareLettersExactly();
+    void shouldAcceptSecondLetterWhereverStemStands_data();
+    void shouldAcceptSecondLetterWhereverStemStands();
     void shouldIgnoreAnswersWhenDone();
     void shouldKeepItemOnShowAcrossReset();
     void shouldCountSecondsOnlyAsTheClockSays();
@@ -194,6 +197,14 @@ void QuizTest::shouldCompareLettersExactly_data()
     QTest::addRow("small_ya") << 2 << QStringLiteral("я") << false;
     QTest::addRow("latin_e") << 9 << QStringLiteral("e") << false;
     QTest::addRow("other_letter") << 9 << QStringLiteral("и") << false;
+    // 6 is "та...л": таял and таил; 14 is "брос...л": бросил and бросал.
+    QTest::addRow("second_letter") << 6 << QStringLiteral("и") << true;
+    QTest::addRow("second_letter_a") << 14 << QStringLiteral("а") << true;
+    QTest::addRow("neither_letter") << 14 << QStringLiteral("е") << false;
+    QTest::addRow("second_latin_a") << 14 << QStringLiteral("a") << false;
+    QTest::addRow("small_ya_with_second") << 6 << QStringLiteral("я") << false;
+    QTest::addRow("empty_without_second") << 0 << QString() << false;
+    QTest::addRow("empty_with_second") << 6 << QString() << false;
 }
 
 void QuizTest::shouldCompareLettersExactly()
@@ -210,6 +221,69 @@ void QuizTest::shouldCompareLettersExactly()
 
     QCOMPARE(quiz.SquareColours()[0], right ? SquareColour::Green : SquareColour::Red);
     QCOMPARE(quiz.CorrectCount(), right ? 1 : 0);
+}
+
+void QuizTest::shouldAcceptSecondLetterWhereverStemStands_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("right");
+
+    // The stems that make the past tense of two verbs, each with the letter that is not the bank's.
+    const QHash<QString, QString> second {
+        { QStringLiteral("та...л"), QStringLiteral("и") },
+        { QStringLiteral("брос...л"), QStringLiteral("а") },
+        { QStringLiteral("выбр...лись"), QStringLiteral("и") },
+        { QStringLiteral("завис....ли"), QStringLiteral("а") },
+        { QStringLiteral("завис....ло"), QStringLiteral("а") },
+        { QStringLiteral("замет...л"), QStringLiteral("а") },
+        { QStringLiteral("замет...ли"), QStringLiteral("а") },
+        { QStringLiteral("наполн...л"), QStringLiteral("Я") },
+        { QStringLiteral("заполн...ла"), QStringLiteral("Я") },
+        { QStringLiteral("выгор...ла"), QStringLiteral("а") },
+        { QStringLiteral("вып...л"), QStringLiteral("а") },
+        { QStringLiteral("плав...ли"), QStringLiteral("и") },
+        { QStringLiteral("топ...ли"), QStringLiteral("и") },
+    };
+    int seconds = 0;
+    for (const VariantNumber variant : AllVariants) {
+        for (int index = 0; index < PoolSize; ++index) {
+            const WordItem& item = GetWordBank(variant)[index];
+            QStringList right { FromUtf8(item.Answer) };
+            if (const auto found = second.find(FromUtf8(item.Prompt)); found != second.end()) {
+                right.append(found.value());
+                ++seconds;
+            }
+            QTest::addRow("v%d_%d_%s", variant.Number(), index, item.Prompt.data()) << variant.Number() << index << right;
+        }
+    }
+    // Every stem of the list stands in a bank, some in several.
+    QCOMPARE(seconds, 17);
+}
+
+// Every item of every bank, asked second in a run, graded with each of the four letters.
+void QuizTest::shouldAcceptSecondLetterWhereverStemStands()
+{
+    QFETCH(int, variant);
+    QFETCH(int, index);
+    QFETCH(QStringList, right);
+
+    for (const AnswerLetter letter : AnswerLetters) {
+        ScriptedRandom random;
+        const int first = index == 0 ? 1 : 0;
+        random.QueueIndex(first, variant == 1 ? PoolSize : 19);
+        random.QueueIndex(index);
+        Quiz quiz(VariantNumber(variant), random);
+        quiz.Start();
+        quiz.SubmitAnswer(quiz.CurrentAnswer());
+        QCOMPARE(quiz.CurrentIndex(), index);
+        quiz.SubmitAnswer(letter);
+
+        const bool accepted = right.contains(FromUtf8(letter));
+        QVERIFY2(quiz.SquareColours()[1] == (accepted ? SquareColour::Green : SquareColour::Red),
+            qPrintable(QStringLiteral("%1 with %2").arg(FromUtf8(GetWordBank(VariantNumber(variant))[index].Prompt), FromUtf8(letter))));
+        QCOMPARE(quiz.CorrectCount(), accepted ? 2 : 1);
+    }
 }
 
 void QuizTest::shouldIgnoreAnswersWhenDone()

@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "word_bank.h"
+
 #include <string>
 
-// A letter that is not the right one, for a wrong answer: "е" where "и" is right, else "и".
-inline std::string WrongLetter(const std::string& right)
+// A letter that is right neither as the answer nor as the second answer, for a wrong answer: the first of и, е, а.
+inline std::string WrongLetter(const std::string& right, const std::string& second = {})
 {
-    return right == "и" ? "е" : "и";
+    for (const AnswerLetter letter : AnswerLetters) {
+        if (letter != right && letter != second)
+            return std::string(letter);
+    }
+    return {};
 }

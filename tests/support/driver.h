@@ -39,8 +39,9 @@ inline QString ButtonOfLetter(const std::string& letter)
 // The button of the right letter for the item on show, or of a wrong one.
 inline QPushButton* AnswerButton(const VariantWindow& window, bool right)
 {
-    const std::string& letter = window.VariantQuiz().CurrentAnswer();
-    return Control<QPushButton>(window, ButtonOfLetter(right ? letter : WrongLetter(letter)));
+    const Quiz& quiz = window.VariantQuiz();
+    return Control<QPushButton>(
+        window, ButtonOfLetter(right ? quiz.CurrentAnswer() : WrongLetter(quiz.CurrentAnswer(), quiz.CurrentSecondAnswer())));
 }
 
 // Answers the item on show with a left click on its right button or on a wrong one.

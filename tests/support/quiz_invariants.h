@@ -17,7 +17,8 @@ inline std::string BrokenQuizInvariant(const Quiz& quiz, bool resetSeen)
         return "CurrentIndex out of range";
     const bool samePair = std::any_of(quiz.Prompts().begin(), quiz.Prompts().end(), [&](const std::string& prompt) {
         const auto k = &prompt - quiz.Prompts().data();
-        return prompt == quiz.PromptText() && quiz.Answers()[k] == quiz.CurrentAnswer();
+        return prompt == quiz.PromptText() && quiz.Answers()[k] == quiz.CurrentAnswer()
+            && quiz.SecondAnswers()[k] == quiz.CurrentSecondAnswer();
     });
     if (!samePair)
         return "PromptText and CurrentAnswer belong to different items";

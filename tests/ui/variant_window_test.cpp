@@ -131,6 +131,8 @@ private slots:
     void shouldShowPromptOnShowAndNextAfterAnswer();
     void shouldGradeByTheButtonsLetterWhateverItShows_data();
     void shouldGradeByTheButtonsLetterWhateverItShows();
+    void shouldTakeEitherLetterOfTwoVerbStem_data();
+    void shouldTakeEitherLetterOfTwoVerbStem();
     void shouldEndRunWithCountAndGrade_data();
     void shouldEndRunWithCountAndGrade();
     void shouldResetAtLeftPressMidRun();
@@ -349,6 +351,40 @@ void VariantWindowTest::shouldGradeByTheButtonsLetterWhateverItShows()
     QCOMPARE(harness.PixelAt(SquareCentre(0)), square);
     QCOMPARE(harness.Label("Label5")->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(button->text(), text);
+}
+
+void VariantWindowTest::shouldTakeEitherLetterOfTwoVerbStem_data()
+{
+    QTest::addColumn<int>("index"); // in bank 1: 6 is "та...л" (таял, таил), 14 is "брос...л" (бросил, бросал)
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("right");
+    QTest::addRow("bank_letter") << 6 << "Command6" << true;
+    QTest::addRow("second_letter") << 6 << "Command1" << true;
+    QTest::addRow("neither_letter") << 6 << "Command2" << false;
+    QTest::addRow("second_letter_a") << 14 << "Command5" << true;
+    QTest::addRow("neither_letter_ya") << 14 << "Command6" << false;
+}
+
+// The second answer of the run is the two-verb item; the pupil clicks a letter's button, and sees and hears the verdict.
+void VariantWindowTest::shouldTakeEitherLetterOfTwoVerbStem()
+{
+    QFETCH(int, index);
+    QFETCH(QString, button);
+    QFETCH(bool, right);
+
+    Harness harness(1);
+    QWidget* announcer = harness.Announcer();
+    QVERIFY(harness.Show());
+    QVERIFY(harness.window.VariantQuiz().CurrentIndex() != index);
+    harness.random.QueueIndex(index);
+    harness.Answer(true);
+    QCOMPARE(harness.Label("Label1")->text(), FromUtf8(GetWordBank(VariantNumber(1))[index].Prompt));
+    QTest::mouseClick(harness.Button(button), Qt::LeftButton);
+
+    QCOMPARE(harness.PixelAt(SquareCentre(1)), right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(harness.Label("Label5")->text(), right ? QStringLiteral("2") : QStringLiteral("1"));
+    QVERIFY2(announcer->accessibleName().startsWith(right ? QStringLiteral("верно. ") : QStringLiteral("неверно. ")),
+        qPrintable(announcer->accessibleName()));
 }
 
 void VariantWindowTest::shouldEndRunWithCountAndGrade_data()

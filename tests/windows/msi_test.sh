@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
 # The MSI as a school's administrator meets it, under Wine on this X server: what the package says about itself, then
-# in a fresh Wine prefix of its own a silent install (the program per machine in Program Files, the shortcut
+# in a fresh Wine prefix of its own a silent install (the program per machine in Program Files with the teacher's
+# guide and answer sheet beside it, the shortcut
 # «Корнявка», the entry in Programs and Features), the installed program started from its shortcut and left with
 # "Выход", a newer version that replaces it, an older one that refuses to, and an uninstall that leaves the prefix's
 # drive as it was before the install. Every msiexec must end with status 0 but the refused one.
@@ -70,6 +71,22 @@ next_product_code=$(property "$next_msi" ProductCode)
 # What the package holds, to compare with what it installs.
 msiextract -C "$work/packed" "$msi" >/dev/null
 msiinfo extract "$msi" Icon.kornyavka.ico >"$work/packed/kornyavka.ico"
+# The teacher's guide with its screenshots and the answer sheet beside the program, as the build passed them.
+documents=(README.ru.md answer-sheet.html)
+for argument in "${make_msi[@]}"; do
+    case $argument in
+    -DGUIDE=*) cmp -s "${argument#*=}" "$work/packed/Kornyavka/README.ru.md" || fail "the MSI holds no README.ru.md, or another" ;;
+    -DANSWER_SHEET=*) cmp -s "${argument#*=}" "$work/packed/Kornyavka/answer-sheet.html" || fail "the MSI holds no answer-sheet.html, or another" ;;
+    -DSCREENSHOTS=*)
+        for picture in "${argument#*=}"/*.png; do
+            documents+=("docs/screenshots/$(basename "$picture")")
+            cmp -s "$picture" "$work/packed/Kornyavka/docs/screenshots/$(basename "$picture")" ||
+                fail "the MSI holds no docs/screenshots/$(basename "$picture"), or another"
+        done
+        ;;
+    esac
+done
+[ "${#documents[@]}" -gt 2 ] || fail "the MSI's build passes no screenshots"
 
 # --- Under Wine ---
 
@@ -125,6 +142,11 @@ expect_installed() {
     local code=$1 version=$2 entries
     cmp -s "$drive/Program Files/Kornyavka/kornyavka.exe" "$work/packed/Kornyavka/kornyavka.exe" ||
         fail "$3: C:\\Program Files\\Kornyavka\\kornyavka.exe is not the program the MSI holds"
+    local document
+    for document in "${documents[@]}"; do
+        cmp -s "$drive/Program Files/Kornyavka/$document" "$work/packed/Kornyavka/$document" ||
+            fail "$3: C:\\Program Files\\Kornyavka has no $document as the MSI holds it"
+    done
     if [ "$(shortcuts | wc -l)" != 1 ] || [ "$(basename "$(shortcuts)")" != "Корнявка.lnk" ]; then
         fail "$3: not one shortcut Корнявка.lnk in the Start menu: $(shortcuts)"
     fi
