@@ -50,8 +50,8 @@ void DropUnusable(const char* variable, bool (*usable)(const QString&))
     if (value.isEmpty() || usable(value))
         return;
     qunsetenv(variable);
-    const QString note
-        = QStringLiteral("Корнявка не принимает масштаб %1=«%2»: нужно число от 0.5 до 5. Окна будут в масштабе рабочего стола.");
+    const QString note = QStringLiteral("Корнявка не принимает масштаб %1=«%2»: нужно число от 0,5 до 5, дробное — через точку, "
+                                        "например 1.5. Окна будут в масштабе рабочего стола.");
     NoteAtStartUp(note.arg(QString::fromLatin1(variable), value));
 }
 

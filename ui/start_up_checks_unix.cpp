@@ -220,8 +220,8 @@ QString MissingPlatformText(const QString& platform, bool fromArguments = false)
     if (platform == QStringLiteral("xcb"))
         return QStringLiteral("Корнявке нужен модуль Qt для X11: установите пакет libqt6gui6.");
     if (fromArguments)
-        return QStringLiteral("Корнявке не найден модуль Qt «%1», названный в параметре -platform.").arg(platform);
-    return QStringLiteral("Корнявке не найден модуль Qt «%1», названный в QT_QPA_PLATFORM.").arg(platform);
+        return QStringLiteral("Корнявка не нашла модуль Qt «%1», указанный в параметре -platform.").arg(platform);
+    return QStringLiteral("Корнявка не нашла модуль Qt «%1», указанный в QT_QPA_PLATFORM.").arg(platform);
 }
 
 // An address of a kind no bus has, which the toolkit refuses at once.
@@ -282,10 +282,10 @@ QString PrepareScreenReaderLink()
         return {};
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
     if (address.isEmpty())
-        return QStringLiteral("Корнявка работает без программы чтения с экрана: сеанса D-Bus нет.");
+        return QStringLiteral("Корнявка работает без связи с экранным диктором: сеанс D-Bus не найден.");
     if (answer == BusAnswer::Silent)
-        return QStringLiteral("Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает.");
-    return QStringLiteral("Корнявка работает без программы чтения с экрана: сеанс D-Bus недоступен.");
+        return QStringLiteral("Корнявка работает без связи с экранным диктором: сеанс D-Bus не отвечает.");
+    return QStringLiteral("Корнявка работает без связи с экранным диктором: сеанс D-Bus недоступен.");
 }
 
 QString StartUpFailureText(const PlatformRequest& request, const QStringList& available)
@@ -309,11 +309,11 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
     if (display.isEmpty() && waylandDisplay.isEmpty())
         return QStringLiteral("Корнявке нужен графический рабочий стол: не удалось подключиться к дисплею.");
     if (display.isEmpty() || requested == QStringLiteral("wayland"))
-        return QStringLiteral("Корнявке нужен графический рабочий стол: по адресу «%1» из WAYLAND_DISPLAY дисплея нет.")
+        return QStringLiteral("Корнявке нужен графический рабочий стол: дисплей «%1», указанный в WAYLAND_DISPLAY, не найден.")
             .arg(QString::fromLocal8Bit(waylandDisplay));
     if (xAddress.number < 0)
         return QStringLiteral("Корнявке нужен графический рабочий стол: «%1» в DISPLAY — не адрес дисплея.")
             .arg(QString::fromLocal8Bit(display));
-    return QStringLiteral("Корнявке нужен графический рабочий стол: по адресу «%1» из DISPLAY дисплея нет.")
+    return QStringLiteral("Корнявке нужен графический рабочий стол: дисплей «%1», указанный в DISPLAY, не найден.")
         .arg(QString::fromLocal8Bit(display));
 }

@@ -39,7 +39,7 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
 {
     if (!request.name.isEmpty() && !available.isEmpty() && !available.contains(request.name, Qt::CaseInsensitive)) {
         const QString where = request.fromArguments ? QStringLiteral("в параметре -platform") : QStringLiteral("в QT_QPA_PLATFORM");
-        return QStringLiteral("Корнявке не найден модуль Qt «%1», названный %2.").arg(request.name, where);
+        return QStringLiteral("Корнявка не нашла модуль Qt «%1», указанный %2.").arg(request.name, where);
     }
     return QStringLiteral("Корнявке не удалось открыть окно.");
 }

@@ -12,10 +12,10 @@ source "$(dirname "$0")/program_support.sh"
 no_display="Корнявке нужен графический рабочий стол: не удалось подключиться к дисплею."
 no_wayland_plugin="Корнявке нужен модуль Qt для Wayland: установите пакет qt6-wayland."
 no_xcb_plugin="Корнявке нужен модуль Qt для X11: установите пакет libqt6gui6."
-unknown_plugin="Корнявке не найден модуль Qt «nosuch», названный в QT_QPA_PLATFORM."
-unknown_plugin_argument="Корнявке не найден модуль Qt «nonsense», названный в параметре -platform."
+unknown_plugin="Корнявка не нашла модуль Qt «nosuch», указанный в QT_QPA_PLATFORM."
+unknown_plugin_argument="Корнявка не нашла модуль Qt «nonsense», указанный в параметре -platform."
 unusable_display="Корнявке не удалось открыть окно на этом рабочем столе."
-nothing_at() { echo "Корнявке нужен графический рабочий стол: по адресу «$1» из $2 дисплея нет."; }
+nothing_at() { echo "Корнявке нужен графический рабочий стол: дисплей «$1», указанный в $2, не найден."; }
 no_address="Корнявке нужен графический рабочий стол: «garbage» в DISPLAY — не адрес дисплея."
 toolkit_fatal="This application failed to start because no Qt platform plugin could be initialized.*"
 
@@ -53,7 +53,7 @@ check() {
         "$executable" "${arguments[@]}" 2>&1 </dev/null)
     status=$?
     [ "$status" -eq 1 ] || problems+=("status $status")
-    [ "$(grep -c 'Корнявке' <<<"$output")" -eq 1 ] || problems+=("not exactly one line of ours")
+    [ "$(grep -c 'Корнявк' <<<"$output")" -eq 1 ] || problems+=("not exactly one line of ours")
     grep -qxF -- "$expected" <<<"$output" || problems+=("no line: $expected")
     grep -A1 -xF -- "$expected" <<<"$output" | tail -n 1 | grep -qx -- "$toolkit_fatal" ||
         problems+=("the toolkit's fatal text does not follow our line")

@@ -65,7 +65,7 @@ no_window_left() {
 }
 
 scale_line() {
-    echo "Корнявка не принимает масштаб $1=«$2»: нужно число от 0.5 до 5. Окна будут в масштабе рабочего стола."
+    echo "Корнявка не принимает масштаб $1=«$2»: нужно число от 0,5 до 5, дробное — через точку, например 1.5. Окна будут в масштабе рабочего стола."
 }
 
 # The desktop's own scale here is 1: the design's 609 × 463.
@@ -84,7 +84,7 @@ dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus-address" >/dev/
 bus=$!
 poll 5 test -s "$scratch/bus-address"
 kill -STOP "$bus"
-run "a session bus that does not answer" "Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает." 609x463 \
+run "a session bus that does not answer" "Корнявка работает без связи с экранным диктором: сеанс D-Bus не отвечает." 609x463 \
     DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$scratch/bus-address")"
 kill -CONT "$bus"
 end_process "$bus"
@@ -93,7 +93,7 @@ bus=
 # No bus address and none to be found: the toolkit would start a bus of its own (dbus-launch, which records it in the
 # home folder) and wait seconds for it.
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
-run "no session bus" "Корнявка работает без программы чтения с экрана: сеанса D-Bus нет." 609x463 \
+run "no session bus" "Корнявка работает без связи с экранным диктором: сеанс D-Bus не найден." 609x463 \
     -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
 started=()
 [ ! -e "$scratch/home/.dbus" ] || started+=("a bus of the toolkit's own was started")

@@ -22,7 +22,7 @@ for case in "environment|env WINEQT_QPA_PLATFORM=nonsense wine $program|в QT_QP
     box=$(window_named "Корнявка" "$WineWindowSeconds") || fail "$name: no window titled Корнявка"
     [ "$(size_of "$box")" != 609x463 ] || fail "$name: the menu came up instead of a message"
     xdotool search --onlyvisible --name '^kornyavka$' >/dev/null 2>&1 && fail "$name: the toolkit's own message box is on show"
-    grep -qF "Корнявке не найден модуль Qt «nonsense», названный $where." "$errors" ||
+    grep -qF "Корнявка не нашла модуль Qt «nonsense», указанный $where." "$errors" ||
         fail "$name: the message names no missing plug-in: $(cat "$errors")"
     xdotool key --window "$box" Return 2>/dev/null
     expect_end "$pid" "$name: OK in the message box" 1 "$WineEndSeconds"
