@@ -28,6 +28,8 @@ private:
 
 namespace {
 
+const QString UnknownWordHint = QStringLiteral("a second right letter of the item, or a refused one with its reason");
+
 QStringList EveryWord()
 {
     QStringList words;
@@ -84,9 +86,7 @@ void DictionaryTest::shouldAgreeWithDictionary()
         else if (letter == item.Refused.Letter)
             QVERIFY2(known, qPrintable(QStringLiteral("«%1» is refused in the bank, but the dictionary does not know it").arg(word)));
         else
-            QVERIFY2(!known,
-                qPrintable(QStringLiteral("the dictionary knows «%1»: a second right letter of the item, or a refused one with its reason")
-                               .arg(word)));
+            QVERIFY2(!known, qPrintable(QStringLiteral("the dictionary knows «%1»: ").arg(word) + UnknownWordHint));
     }
 }
 
