@@ -76,9 +76,11 @@ void Announcer::FitToSystem()
 
 void Announcer::Voice(const QString& words)
 {
+    // Shown anew as on Linux, so that the status bar is on show from the first words on, though the bridge passes
+    // over shows and name changes; a value change whose value is text it hands on as a notification, which the
+    // screen reader speaks.
+    setVisible(false);
     setVisible(true);
-    // The bridge passes over shows and name changes; a value change whose value is text it hands on as a
-    // notification, which the screen reader speaks.
     QAccessibleValueChangeEvent event(this, words);
     QAccessible::updateAccessibility(&event);
 }
