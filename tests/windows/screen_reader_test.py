@@ -101,6 +101,8 @@ class Tree:
         root = self.elements[0]
         if root.get("type") != "Window" or root.get("name") != title:
             raise Failure(f"the tree's root is {root}, not the window {title}")
+        if "Invoke" in root["patterns"]:
+            raise Failure(f"the window {title} offers Invoke, which does nothing on it")
         left, top, width, height = root["box"]
         for element in self.elements[1:]:
             if not element.get("name"):
