@@ -194,11 +194,13 @@ def whole_run(exe, ask, record, by_keyboard):
     wait_for(run.notifications, 10, step=0.1)
     check_opening(run, run.ask("Вариант 1", dump=True))
     if by_keyboard:
-        # The focus comes up on Выход; Tab goes on to the letter е.
-        xdotool("key", "--window", variant, "Tab")
+        # The focus comes up on Выход; Tab goes on to the letter е, and the screen reader is told.
+        xdotool("key", "Tab")
+        wait_until(lambda: any(line.get("event") == "FocusChanged" and line["element"].get("name") == "е"
+                               for line in run.lines()), "Tab moved no focus the screen reader is told of onto е")
     for answer in range(QUESTIONS):
         if by_keyboard:
-            xdotool("key", "--window", variant, "space")
+            xdotool("key", "space")
         else:
             click(variant, ANSWER_A)
         wait_until(lambda: screenshot(variant).getpixel(SQUARE_CENTRES[answer]) in (GREEN, RED),
