@@ -232,9 +232,4 @@ HRESULT WINAPI UiaHostProviderFromHwnd(HWND, IRawElementProviderSimple** provide
     return E_NOTIMPL;
 }
 
-BOOL WINAPI UiaHasServerSideProvider(HWND)
-{
-    return FALSE;
-}
-
 } // extern "C"
