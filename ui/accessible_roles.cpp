@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "accessible_roles.h"
 
+#include "system_accessibility.h"
+
 #include <QAccessibleObject>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMetaEnum>
 #include <QMetaObject>
@@ -28,7 +29,7 @@ QAccessibleInterface* ExposedInterface(const QString& className, QObject* object
     Q_ASSERT_X(known, widgetClass->className(), "AccessibleRole is not a name of QAccessible::Role");
     if (!known)
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role));
+    return RoledInterface(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role));
 }
 
 QString& ApplicationName()
@@ -57,8 +58,10 @@ QAccessibleInterface* ApplicationInterface(const QString& className, QObject* ob
 void ExposeClassRoles()
 {
     static bool installed = false;
-    if (!std::exchange(installed, true))
+    if (!std::exchange(installed, true)) {
         QAccessible::installFactory(ExposedInterface);
+        QAccessible::installFactory(SystemInterface);
+    }
 }
 
 void NameApplicationForAssistiveTechnology(const QString& name)

@@ -55,6 +55,7 @@ Announcer::Announcer(QWidget* window)
     summary = Voiceless(new StripSummary(this), QStringLiteral("StripSummary"));
     // Not shown with the window: the standing text waits for the window to be active.
     setVisible(false);
+    FitToSystem();
     window->installEventFilter(this);
 }
 
@@ -69,7 +70,7 @@ void Announcer::SetStripSummary(const QRect& strip, int right, int wrong, int un
 {
     // A screen reader's review puts things on one line by the middles of their boxes: one pixel below the strip is a
     // line of its own, between the strip and whatever is under it.
-    summary->setGeometry(strip.left(), strip.bottom() + 1, strip.width(), 1);
+    summary->setGeometry(QRect(mapFromParent(QPoint(strip.left(), strip.bottom() + 1)), QSize(strip.width(), 1)));
     summary->setAccessibleName(SpokenStripSummary(right, wrong, unanswered));
 }
 
@@ -82,9 +83,7 @@ void Announcer::Record(const QString& words)
 void Announcer::Say(const QString& words)
 {
     Record(words);
-    // Only the change from hidden to shown is announced.
-    setVisible(false);
-    setVisible(true);
+    Voice(words);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)

@@ -33,6 +33,9 @@ protected:
 private:
     void Record(const QString& words);
     void SayStandingIfDue();
+    // How the words reach a screen reader, which differs with the system's bridge (system_accessibility_*.cpp).
+    void FitToSystem();
+    void Voice(const QString& words);
 
     QWidget* text = nullptr;
     QWidget* summary = nullptr;

@@ -9,6 +9,7 @@
 #include "owner_call.h"
 #include "progress_square.h"
 #include "spoken_text.h"
+#include "system_accessibility.h"
 #include "utf8.h"
 
 #include <QAccessible>
@@ -143,6 +144,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     command3 = PlaceButton(this, design.Command3);
     // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
     command4->setAccessibleDescription(SpokenResetHint());
+    ExposeAsPressOnly(command4);
     announcer = new Announcer(this);
 
     timer1 = new QTimer(this);
@@ -277,7 +279,8 @@ void VariantWindow::ShowQuizState()
     const bool gradeAppears = quiz.GradeVisible() && !label6->isVisibleTo(this);
 
     const QString prompt = FromUtf8(quiz.PromptText());
-    ShowText(label1, prompt);
+    label1->setText(prompt);
+    label1->setAccessibleName(PromptName(prompt));
     label1->setVisible(quiz.PromptVisible());
 
     for (std::size_t k = 0; k < shape1.size(); ++k)

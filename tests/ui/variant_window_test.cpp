@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 #include "spoken_text.h"
+#include "system_accessibility.h"
 #include "variant_window.h"
 #include "word_bank.h"
 
@@ -677,7 +678,7 @@ void VariantWindowTest::shouldNameSquaresAndPromptForAssistiveTechnology()
     QCOMPARE(harness.Find(SquareName(0))->accessibleName(), QStringLiteral("Ответ 1 из 20: верно"));
     QCOMPARE(harness.Find(SquareName(1))->accessibleName(), QStringLiteral("Ответ 2 из 20: неверно"));
     QCOMPARE(harness.Find(SquareName(2))->accessibleName(), QStringLiteral("Ответ 3 из 20: нет ответа"));
-    QCOMPARE(harness.Label("Label1")->accessibleName(), harness.Label("Label1")->text());
+    QCOMPARE(harness.Label("Label1")->accessibleName(), PromptName(harness.Label("Label1")->text()));
     QCOMPARE(harness.Button("Command6")->accessibleName(), QStringLiteral("Я"));
     QCOMPARE(harness.Button("Command4")->accessibleName(), QStringLiteral("Повторить"));
 
@@ -795,7 +796,7 @@ void VariantWindowTest::shouldSpeakAsTheRunGoes()
             QCOMPARE(announcer->accessibleName(), (right ? QStringLiteral("верно. ") : QStringLiteral("неверно. ")) + prompt());
         }
     }
-    QCOMPARE(harness.Label("Label1")->accessibleName(), harness.Label("Label1")->text());
+    QCOMPARE(harness.Label("Label1")->accessibleName(), PromptName(harness.Label("Label1")->text()));
 
     if (comeBack) {
         QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
@@ -868,11 +869,16 @@ void VariantWindowTest::shouldKeepTheVoiceOutOfSightAndFocus()
     Harness harness(2);
     QWidget* announcer = harness.Announcer();
     QVERIFY(harness.Show());
-    QVERIFY(announcer->size().isEmpty());
+    // Nothing of it is painted, wherever the system puts it.
+    const QImage heard = harness.window.grab().toImage();
+    announcer->setVisible(false);
+    QCOMPARE(harness.window.grab().toImage(), heard);
+    announcer->setVisible(true);
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     harness.Answer(true);
     QVERIFY(!announcer->hasFocus());
-    QCOMPARE(QApplication::widgetAt(harness.window.mapToGlobal(QPoint(0, 0))), &harness.window);
+    const QPoint middle = announcer->mapTo(&harness.window, announcer->rect().center());
+    QCOMPARE(QApplication::widgetAt(harness.window.mapToGlobal(middle)), &harness.window);
 }
 
 void VariantWindowTest::shouldHintLeftButtonOnResetOnly()
