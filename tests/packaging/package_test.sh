@@ -137,8 +137,8 @@ output=$(desktop-file-validate "$contents/usr/share/applications/$id.desktop" 2>
 [ -z "$output" ] || fail "desktop-file-validate: $output"
 
 say "appstreamcli validate --no-net --strict"
-# Pedantic notes pass (see packaging/README.md); infos, warnings and errors fail.
-appstreamcli validate --no-net --strict "$contents/usr/share/metainfo/$id.metainfo.xml" \
+# Pedantic notes pass (see packaging/README.md); infos, warnings and errors fail. The same check as metainfo_test.
+bash "$here/metainfo_test.sh" appstreamcli "$contents/usr/share/metainfo/$id.metainfo.xml" \
     || fail "appstreamcli found issues in the metainfo file"
 
 say "lintian"
