@@ -4,6 +4,7 @@
 #include "design_family.h"
 
 #include <QFontDatabase>
+#include <QList>
 #include <QStringList>
 
 namespace {
@@ -20,19 +21,21 @@ QStringList PreferredFamilies(DesignFace face)
         QStringLiteral("DejaVu Sans") };
 }
 
-// Installed and drawn at any size: a bitmap face would be shown at its nearest small size.
-bool Usable(const QStringList& installed, const QString& family)
+// Installed, with Cyrillic letters, and drawn at any size: a bitmap face would be shown at its nearest small size.
+// Each question reads the faces of that family alone; the list of every family's writing systems would make the
+// toolkit ask Windows about each installed family in turn, which grows the start with the fonts installed.
+bool Usable(const QString& family)
 {
-    return installed.contains(family, Qt::CaseInsensitive) && QFontDatabase::isSmoothlyScalable(family);
+    return QFontDatabase::hasFamily(family) && QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)
+        && QFontDatabase::isSmoothlyScalable(family);
 }
 
 } // namespace
 
 QString DesignFamily(DesignFace face)
 {
-    const QStringList installed = QFontDatabase::families(QFontDatabase::Cyrillic);
     for (const QString& family : PreferredFamilies(face)) {
-        if (Usable(installed, family))
+        if (Usable(family))
             return family;
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

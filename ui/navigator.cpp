@@ -3,6 +3,7 @@
 #include "navigator.h"
 
 #include "main_menu_window.h"
+#include "other_copies.h"
 #include "variant_window.h"
 #include "window_place.h"
 
@@ -30,15 +31,16 @@ Navigator::~Navigator() = default;
 
 int Navigator::Run()
 {
-    Open();
+    Open(CopyNumber());
     return QApplication::exec();
 }
 
-void Navigator::Open()
+void Navigator::Open(int copyNumber)
 {
     if (menu)
         return;
     menu = std::make_unique<MainMenuWindow>([this](VariantNumber variant) { OpenVariant(variant); }, [this] { ExitProgram(); });
+    PlaceAsCopy(*menu, copyNumber);
     ShowInPlace(*menu);
 }
 

@@ -25,8 +25,9 @@ public:
 
     // Creates and shows the menu, then delivers events until the program ends.
     int Run();
-    // Creates and shows the menu: everything Run does before the event loop.
-    void Open();
+    // Creates and shows the menu: everything Run does before the event loop. Run gives its copy number among the
+    // copies of the program running (CopyNumber, other_copies.h), by which a later copy's menu is placed apart.
+    void Open(int copyNumber = 0);
 
     void OpenVariant(VariantNumber variant);
     void ReturnToMenu(VariantNumber variant);

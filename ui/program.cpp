@@ -67,6 +67,11 @@ void GuardStartUp(int argc, char* argv[])
         SayStartUpFailure(StartUpFailureText(request, builtIn));
         std::exit(EXIT_FAILURE);
     }
+    // A display that takes the connection and then says nothing would hold the toolkit up for ever, with no window.
+    if (const QString silent = SilentDisplayText(request); !silent.isEmpty()) {
+        SayStartUpFailure(silent);
+        std::exit(EXIT_FAILURE);
+    }
     IgnoreUnusableScaleValues();
     screenReaderNote = PrepareScreenReaderLink();
     toolkitHandler = qInstallMessageHandler(StartUpMessage);

@@ -33,3 +33,8 @@ QStringList BuiltInPlatforms();
 // cannot hold the start-up up for more than a moment; where the program will run without the bridge, returns the
 // line to note once the application exists (empty otherwise).
 QString PrepareScreenReaderLink();
+
+// Before the application exists: the cause, in one Russian line, where the display the toolkit would open takes the
+// connection but does not answer it within a moment, on which the toolkit would wait for ever; empty otherwise
+// (where the display answers, or is not there, which the toolkit's own failure tells).
+QString SilentDisplayText(const PlatformRequest& request);

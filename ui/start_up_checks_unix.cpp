@@ -3,26 +3,41 @@
 #include "start_up_checks.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QRandomGenerator>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <pwd.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Long enough for a loaded machine's bus or X server to answer, short enough not to be felt as a hang.
+// All of one check of the bus or the X server, from connecting to the last answer it waits for: long enough for a
+// loaded machine's server to answer, short enough not to be felt as a hang.
 constexpr int AnswerTimeoutMs = 1000;
 
 // A socket, closed when it goes.
@@ -36,7 +51,11 @@ public:
         : descriptor(std::exchange(other.descriptor, -1))
     {
     }
-    Socket& operator=(Socket&&) = delete;
+    Socket& operator=(Socket&& other) noexcept
+    {
+        std::swap(descriptor, other.descriptor);
+        return *this;
+    }
     ~Socket()
     {
         if (descriptor >= 0)
@@ -50,18 +69,36 @@ private:
     int descriptor;
 };
 
-bool WaitFor(int descriptor, short events, int timeoutMs)
+// The moment all of one check's waiting shares: connecting, and every answer after.
+class Deadline {
+public:
+    Deadline()
+        : end(std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerTimeoutMs))
+    {
+    }
+
+    int LeftMs() const
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        return std::max(0, static_cast<int>(left.count()));
+    }
+
+private:
+    std::chrono::steady_clock::time_point end;
+};
+
+bool WaitFor(int descriptor, short events, const Deadline& deadline)
 {
     pollfd entry { descriptor, events, 0 };
     int ready = 0;
     do
-        ready = ::poll(&entry, 1, timeoutMs);
+        ready = ::poll(&entry, 1, deadline.LeftMs());
     while (ready < 0 && errno == EINTR);
-    return ready == 1 && (entry.revents & events) != 0;
+    return ready == 1 && (entry.revents & (events | POLLHUP | POLLERR)) != 0;
 }
 
 // A stream socket connected to the address within the time, or an unconnected one.
-Socket ConnectWithin(int family, const sockaddr* address, socklen_t length)
+Socket ConnectWithin(int family, const sockaddr* address, socklen_t length, const Deadline& deadline)
 {
     Socket socket(::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!socket.Connected())
@@ -69,7 +106,7 @@ Socket ConnectWithin(int family, const sockaddr* address, socklen_t length)
     if (::connect(socket.Descriptor(), address, length) == 0)
         return socket;
     int error = errno;
-    if (error == EINPROGRESS && WaitFor(socket.Descriptor(), POLLOUT, AnswerTimeoutMs)) {
+    if (error == EINPROGRESS && WaitFor(socket.Descriptor(), POLLOUT, deadline)) {
         socklen_t size = sizeof error;
         if (::getsockopt(socket.Descriptor(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
             return socket;
@@ -78,7 +115,7 @@ Socket ConnectWithin(int family, const sockaddr* address, socklen_t length)
 }
 
 // A local socket by its path, or by its name in the abstract namespace.
-Socket ConnectLocal(const std::string& name, bool abstract)
+Socket ConnectLocal(const std::string& name, bool abstract, const Deadline& deadline)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
@@ -87,21 +124,58 @@ Socket ConnectLocal(const std::string& name, bool abstract)
         return Socket();
     std::memcpy(address.sun_path + offset, name.data(), name.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + name.size() + (abstract ? 0 : 1));
-    return ConnectWithin(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length);
+    return ConnectWithin(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length, deadline);
 }
 
-bool TcpAnswers(const std::string& host, int port)
+// The first of the host's addresses that takes the connection; family is AF_UNSPEC for any.
+Socket ConnectTcp(const std::string& host, const std::string& port, int family, const Deadline& deadline)
 {
     addrinfo hints {};
+    hints.ai_family = family;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
-        return false;
-    bool answered = false;
-    for (const addrinfo* entry = found; entry && !answered; entry = entry->ai_next)
-        answered = ConnectWithin(entry->ai_family, entry->ai_addr, entry->ai_addrlen).Connected();
+    if (::getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0)
+        return Socket();
+    Socket socket;
+    for (const addrinfo* entry = found; entry && !socket.Connected(); entry = entry->ai_next)
+        socket = ConnectWithin(entry->ai_family, entry->ai_addr, entry->ai_addrlen, deadline);
     ::freeaddrinfo(found);
-    return answered;
+    return socket;
+}
+
+bool SendAll(const Socket& socket, std::string_view data, const Deadline& deadline)
+{
+    while (!data.empty()) {
+        const ssize_t sent = ::send(socket.Descriptor(), data.data(), data.size(), MSG_NOSIGNAL);
+        if (sent < 0 && (errno == EAGAIN || errno == EINTR)) {
+            if (!WaitFor(socket.Descriptor(), POLLOUT, deadline))
+                return false;
+            continue;
+        }
+        if (sent <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+// What a server said within the time: some bytes, nothing yet, or the end of the connection.
+enum class Heard { Bytes, Nothing, Closed };
+
+Heard Receive(const Socket& socket, std::string& into, const Deadline& deadline)
+{
+    for (;;) {
+        if (!WaitFor(socket.Descriptor(), POLLIN, deadline))
+            return Heard::Nothing;
+        char buffer[512];
+        const ssize_t received = ::recv(socket.Descriptor(), buffer, sizeof buffer, 0);
+        if (received < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (received <= 0)
+            return Heard::Closed;
+        into.append(buffer, static_cast<std::size_t>(received));
+        return Heard::Bytes;
+    }
 }
 
 // DISPLAY as X reads it: [protocol/][host]:number[.screen]; number is -1 where the text is no such address.
@@ -134,45 +208,270 @@ XAddress ParseXDisplay(const QByteArray& display)
     return address;
 }
 
-// The session bus answers the first words of its handshake, does not, or the address is one this check cannot
-// reach (another transport), which is left to the toolkit.
-enum class BusAnswer { Answers, Silent, Unreachable, NotChecked };
+// How the session bus met the check: it went through the whole start of a connection (authentication, then the
+// reply to Hello) within the time, fell silent on the way, turned the program away or could not be reached, or
+// the address is one where the library would start a bus of its own.
+enum class BusAnswer { Answers, Silent, Unreachable, NoBus };
 
-BusAnswer ProbeLocalBus(const std::string& name, bool abstract)
+QByteArray Hex(const QByteArray& bytes)
 {
-    const Socket socket = ConnectLocal(name, abstract);
-    if (!socket.Connected())
-        return BusAnswer::Unreachable;
-    const std::string greeting
-        = std::string(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(static_cast<qulonglong>(::getuid())).toHex().toStdString() + "\r\n";
-    if (::send(socket.Descriptor(), greeting.data(), greeting.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(greeting.size()))
-        return BusAnswer::Unreachable;
-    if (!WaitFor(socket.Descriptor(), POLLIN, AnswerTimeoutMs))
-        return BusAnswer::Silent;
-    char reply[64];
-    return ::recv(socket.Descriptor(), reply, sizeof reply, 0) > 0 ? BusAnswer::Answers : BusAnswer::Unreachable;
+    return bytes.toHex();
 }
 
-// A bus address is a list of transports tried in turn, each "kind:key=value,key=value" with %-escaped values.
-BusAnswer ProbeBus(const QByteArray& addresses)
+// The bus's first method call, Hello, as the library sends it after authenticating: little-endian, serial 1, no body.
+std::string HelloMessage()
 {
-    for (const QByteArray& entry : addresses.split(';')) {
-        if (entry.isEmpty())
-            continue;
-        if (!entry.startsWith("unix:"))
-            return BusAnswer::NotChecked;
-        BusAnswer answer = BusAnswer::NotChecked;
-        for (const QByteArray& pair : entry.mid(5).split(',')) {
-            const qsizetype equals = pair.indexOf('=');
-            const QByteArray key = pair.left(equals);
-            const std::string value = QByteArray::fromPercentEncoding(pair.mid(equals + 1)).toStdString();
-            if (key == "path" || key == "abstract")
-                answer = ProbeLocalBus(value, key == "abstract");
-        }
-        if (answer != BusAnswer::Unreachable)
-            return answer;
+    std::string message { 'l', '\1', '\0', '\1' };
+    const auto align = [&message] { message.resize((message.size() + 7) / 8 * 8, '\0'); };
+    const auto append32 = [&message](std::size_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            message += static_cast<char>((value >> shift) & 0xff);
+    };
+    append32(0); // the body's length
+    append32(1); // the serial
+    const std::size_t lengthAt = message.size();
+    append32(0);
+    const std::size_t fieldsStart = message.size();
+    const auto field = [&](char code, char type, std::string_view value) {
+        align();
+        message += { code, '\1', type, '\0' };
+        append32(value.size());
+        message += value;
+        message += '\0';
+    };
+    field(1, 'o', "/org/freedesktop/DBus");
+    field(6, 's', "org.freedesktop.DBus");
+    field(2, 's', "org.freedesktop.DBus");
+    field(3, 's', "Hello");
+    const std::size_t fieldsLength = message.size() - fieldsStart;
+    for (int byte = 0; byte < 4; ++byte)
+        message[lengthAt + static_cast<std::size_t>(byte)] = static_cast<char>((fieldsLength >> (8 * byte)) & 0xff);
+    align();
+    return message;
+}
+
+// The answer to the challenge of the DBUS_COOKIE_SHA1 mechanism ("context cookie-id server-challenge"), from the
+// user's keyring of cookies, as the library makes it; empty where there is no such cookie.
+QByteArray CookieResponse(const QByteArray& challenge)
+{
+    const QList<QByteArray> words = challenge.split(' ');
+    if (words.size() != 3 || words[0].isEmpty() || words[0].startsWith('.') || words[0].contains('/'))
+        return {};
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        if (const passwd* user = ::getpwuid(::getuid()))
+            home = user->pw_dir;
     }
-    return BusAnswer::Unreachable;
+    QFile keyring(QString::fromLocal8Bit(home + "/.dbus-keyrings/" + words[0]));
+    if (!keyring.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : keyring.readAll().split('\n')) {
+        const QList<QByteArray> cookie = line.trimmed().split(' ');
+        if (cookie.size() != 3 || cookie[0] != words[1])
+            continue;
+        QByteArray ours(16, '\0');
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(ours.data()), ours.size() / 4);
+        ours = Hex(ours);
+        return ours + ' ' + QCryptographicHash::hash(words[2] + ':' + ours + ':' + cookie[2], QCryptographicHash::Sha1).toHex();
+    }
+    return {};
+}
+
+// One connection's talk with the bus, all of it within the one moment.
+class BusTalk {
+public:
+    BusTalk(const Socket& socket, const Deadline& deadline)
+        : socket(socket)
+        , deadline(deadline)
+    {
+    }
+
+    bool Send(std::string_view text)
+    {
+        if (SendAll(socket, text, deadline))
+            return true;
+        failure = BusAnswer::Unreachable;
+        return false;
+    }
+
+    // The next line of the authentication, without its CR LF; none where the bus fell silent or went.
+    std::optional<QByteArray> Line()
+    {
+        for (;;) {
+            const qsizetype end = buffer.indexOf("\r\n");
+            if (end >= 0) {
+                QByteArray line = buffer.left(end);
+                buffer.remove(0, end + 2);
+                return line;
+            }
+            if (!Hear())
+                return std::nullopt;
+        }
+    }
+
+    // Any reply at all after what was sent last.
+    bool Reply() { return !buffer.isEmpty() || Hear(); }
+
+    BusAnswer Failure() const { return failure; }
+
+private:
+    bool Hear()
+    {
+        std::string heard;
+        switch (Receive(socket, heard, deadline)) {
+        case Heard::Bytes:
+            buffer.append(heard.data(), static_cast<qsizetype>(heard.size()));
+            return true;
+        case Heard::Nothing:
+            failure = BusAnswer::Silent;
+            return false;
+        case Heard::Closed:
+            failure = BusAnswer::Unreachable;
+            return false;
+        }
+        return false;
+    }
+
+    const Socket& socket;
+    const Deadline& deadline;
+    QByteArray buffer;
+    BusAnswer failure = BusAnswer::Unreachable;
+};
+
+// The start of a connection as the library goes through it: EXTERNAL first, then whichever of DBUS_COOKIE_SHA1 and
+// ANONYMOUS the bus offers on turning it down; after OK, BEGIN with the Hello call, and its reply.
+BusAnswer Handshake(const Socket& socket, const QByteArray& nonce, const Deadline& deadline)
+{
+    BusTalk talk(socket, deadline);
+    const QByteArray user = Hex(QByteArray::number(static_cast<qulonglong>(::getuid())));
+    if (!talk.Send(nonce.toStdString()) || !talk.Send(std::string(1, '\0') + "AUTH EXTERNAL " + user.toStdString() + "\r\n"))
+        return talk.Failure();
+    bool triedCookie = false;
+    bool triedAnonymous = false;
+    for (;;) {
+        const std::optional<QByteArray> line = talk.Line();
+        if (!line)
+            return talk.Failure();
+        QByteArray next;
+        if (line->startsWith("OK")) {
+            if (!talk.Send("BEGIN\r\n") || !talk.Send(HelloMessage()))
+                return talk.Failure();
+            return talk.Reply() ? BusAnswer::Answers : talk.Failure();
+        } else if (line->startsWith("REJECTED")) {
+            const QList<QByteArray> offered = line->split(' ');
+            if (!triedCookie && offered.contains("DBUS_COOKIE_SHA1")) {
+                triedCookie = true;
+                next = "AUTH DBUS_COOKIE_SHA1 " + user;
+            } else if (!triedAnonymous && offered.contains("ANONYMOUS")) {
+                triedAnonymous = true;
+                next = "AUTH ANONYMOUS " + Hex("kornyavka");
+            } else {
+                return BusAnswer::Unreachable;
+            }
+        } else if (line->startsWith("DATA ")) {
+            const QByteArray response = CookieResponse(QByteArray::fromHex(line->mid(5)));
+            next = response.isEmpty() ? QByteArray("CANCEL") : "DATA " + Hex(response);
+        } else {
+            return BusAnswer::Unreachable;
+        }
+        if (!talk.Send((next + "\r\n").toStdString()))
+            return talk.Failure();
+    }
+}
+
+// A program that the unixexec transport starts with its standard input and output on one end of a socket pair,
+// ended when the check is done with it.
+class Helper {
+public:
+    Helper() = default;
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+    ~Helper()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+        }
+    }
+
+    Socket Start(const std::string& path, std::vector<std::string> arguments)
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return Socket();
+        Socket ours(ends[0]);
+        const Socket theirs(ends[1]);
+        ::fcntl(ours.Descriptor(), F_SETFL, ::fcntl(ours.Descriptor(), F_GETFL) | O_NONBLOCK);
+        if (arguments.empty())
+            arguments.push_back(path);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, theirs.Descriptor(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, theirs.Descriptor(), STDOUT_FILENO);
+        const int failed = ::posix_spawnp(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0) {
+            pid = -1;
+            return Socket();
+        }
+        return ours;
+    }
+
+private:
+    pid_t pid = -1;
+};
+
+// One entry of a bus address ("kind:key=value,…", values %-escaped), checked as the library would connect to it.
+// Unreachable where the library could not connect either, and would go on to the next entry.
+BusAnswer ProbeBusEntry(const QByteArray& entry, const Deadline& deadline)
+{
+    const qsizetype colon = entry.indexOf(':');
+    if (colon < 0)
+        return BusAnswer::Unreachable;
+    const QByteArray kind = entry.left(colon);
+    std::map<QByteArray, std::string> keys;
+    for (const QByteArray& pair : entry.mid(colon + 1).split(',')) {
+        const qsizetype equals = pair.indexOf('=');
+        if (equals > 0)
+            keys[pair.left(equals)] = QByteArray::fromPercentEncoding(pair.mid(equals + 1)).toStdString();
+    }
+    const auto value = [&keys](const char* key) {
+        const auto found = keys.find(key);
+        return found == keys.end() ? std::optional<std::string>() : found->second;
+    };
+    Helper helper;
+    Socket socket;
+    QByteArray nonce;
+    if (kind == "unix") {
+        if (value("path"))
+            socket = ConnectLocal(*value("path"), false, deadline);
+        else if (value("abstract"))
+            socket = ConnectLocal(*value("abstract"), true, deadline);
+    } else if (kind == "tcp" || kind == "nonce-tcp") {
+        const std::string family = value("family").value_or("");
+        const int familyCode = family == "ipv4" ? AF_INET : family == "ipv6" ? AF_INET6 : AF_UNSPEC;
+        if (kind == "nonce-tcp") {
+            QFile file(QString::fromStdString(value("noncefile").value_or("")));
+            if (!value("noncefile") || !file.open(QIODevice::ReadOnly) || (nonce = file.read(16)).size() != 16)
+                return BusAnswer::Unreachable;
+        }
+        if (value("port"))
+            socket = ConnectTcp(value("host").value_or("localhost"), *value("port"), familyCode, deadline);
+    } else if (kind == "unixexec") {
+        std::vector<std::string> arguments;
+        for (int index = 0; value(("argv" + std::to_string(index)).c_str()); ++index)
+            arguments.push_back(*value(("argv" + std::to_string(index)).c_str()));
+        if (value("path"))
+            socket = helper.Start(*value("path"), arguments);
+    }
+    if (!socket.Connected())
+        return BusAnswer::Unreachable;
+    return Handshake(socket, nonce, deadline);
 }
 
 // The value of one NAME='value' line of a file that dbus-launch wrote.
@@ -189,13 +488,10 @@ QByteArray ShellAssignment(const QByteArray& text, const QByteArray& name)
     return {};
 }
 
-// The bus the toolkit finds when no address is given: the user's bus in the runtime folder, or the one an earlier
-// autolaunch on this X display recorded in the home folder.
-QByteArray DefaultBusAddress()
+// The bus an earlier autolaunch on this X display recorded in the home folder, which the library's autolaunch finds
+// again; empty where none was recorded.
+QByteArray RecordedBusAddress()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime + "/bus")))
-        return "unix:path=" + runtime + "/bus";
     const XAddress display = ParseXDisplay(qgetenv("DISPLAY"));
     const QByteArray home = qgetenv("HOME");
     if (display.number < 0 || home.isEmpty())
@@ -213,6 +509,33 @@ QByteArray DefaultBusAddress()
     return {};
 }
 
+// The bus the toolkit finds when no address is given: the user's bus in the runtime folder, or the recorded one.
+QByteArray DefaultBusAddress()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime + "/bus")))
+        return "unix:path=" + runtime + "/bus";
+    return RecordedBusAddress();
+}
+
+// A bus address is a list of entries tried in turn until one connects; the first that connects is the bus.
+BusAnswer ProbeBus(const QByteArray& addresses, const Deadline& deadline)
+{
+    for (const QByteArray& entry : addresses.split(';')) {
+        if (entry.isEmpty())
+            continue;
+        // The library would start a bus for the X display, unless one was started and recorded before.
+        if (entry.startsWith("autolaunch:")) {
+            const QByteArray recorded = RecordedBusAddress();
+            return recorded.isEmpty() || recorded.contains("autolaunch:") ? BusAnswer::NoBus : ProbeBus(recorded, deadline);
+        }
+        const BusAnswer answer = ProbeBusEntry(entry, deadline);
+        if (answer != BusAnswer::Unreachable)
+            return answer;
+    }
+    return BusAnswer::Unreachable;
+}
+
 QString MissingPlatformText(const QString& platform, bool fromArguments = false)
 {
     if (platform == QStringLiteral("wayland"))
@@ -227,19 +550,94 @@ QString MissingPlatformText(const QString& platform, bool fromArguments = false)
 // An address of a kind no bus has, which the toolkit refuses at once.
 constexpr char NoBusAddress[] = "disabled:";
 
-// An X server answers at the address (a local socket, or a host and port).
-bool X11DisplayThere(const XAddress& address)
+// How an X server met the check: it answered the opening of a connection (accepting it or not), took the
+// connection and said nothing within the time, or could not be reached.
+enum class XAnswer { Answers, Silent, Unreachable };
+
+// The user's cookie for the display, as the X library picks it from the authority file: its name and data, both
+// empty where there is none (the server then answers whether it takes the connection without).
+std::pair<QByteArray, QByteArray> XCookie(const XAddress& address, bool local)
+{
+    QByteArray path = qgetenv("XAUTHORITY");
+    if (path.isEmpty())
+        path = qgetenv("HOME") + "/.Xauthority";
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.read(1 << 20);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    constexpr int LocalFamily = 256;
+    constexpr int AnyFamily = 65535;
+    qsizetype at = 0;
+    const auto number = [&text, &at](int& value) {
+        if (at + 2 > text.size())
+            return false;
+        value = (static_cast<unsigned char>(text[at]) << 8) | static_cast<unsigned char>(text[at + 1]);
+        at += 2;
+        return true;
+    };
+    const auto field = [&](QByteArray& value) {
+        int length = 0;
+        if (!number(length) || at + length > text.size())
+            return false;
+        value = text.mid(at, length);
+        at += length;
+        return true;
+    };
+    for (;;) {
+        int family = 0;
+        QByteArray where, display, name, data;
+        if (!number(family) || !field(where) || !field(display) || !field(name) || !field(data))
+            return {};
+        if (name != "MIT-MAGIC-COOKIE-1" || (!display.isEmpty() && display != QByteArray::number(address.number)))
+            continue;
+        if (family == AnyFamily || !local || (family == LocalFamily && where == host))
+            return { name, data };
+    }
+}
+
+XAnswer ProbeX(const XAddress& address)
 {
     if (address.number < 0)
-        return false;
-    if (address.host.starts_with('/'))
-        return QFileInfo::exists(QString::fromStdString(address.host));
+        return XAnswer::Unreachable;
+    const Deadline deadline;
     const bool local = address.protocol == "unix" || address.protocol == "local"
-        || (address.protocol.empty() && (address.host.empty() || address.host == "unix"));
-    if (!local)
-        return TcpAnswers(address.host.empty() ? std::string("localhost") : address.host, 6000 + address.number);
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(address.number);
-    return ConnectLocal(socket, true).Connected() || ConnectLocal(socket, false).Connected();
+        || (address.protocol.empty() && (address.host.empty() || address.host == "unix" || address.host.starts_with('/')));
+    Socket socket;
+    if (address.host.starts_with('/')) {
+        socket = ConnectLocal(address.host, false, deadline);
+    } else if (!local) {
+        socket = ConnectTcp(address.host, std::to_string(6000 + address.number), AF_UNSPEC, deadline);
+    } else {
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(address.number);
+        socket = ConnectLocal(path, true, deadline);
+        if (!socket.Connected())
+            socket = ConnectLocal(path, false, deadline);
+    }
+    if (!socket.Connected())
+        return XAnswer::Unreachable;
+    // The opening of the connection, little-endian, protocol 11.0, with the cookie; every server answers it.
+    const auto [name, data] = XCookie(address, local);
+    const auto padded = [](QByteArray bytes) { return bytes.leftJustified((bytes.size() + 3) / 4 * 4, '\0'); };
+    QByteArray opening("l\0\x0b\0\0\0", 6);
+    for (const qsizetype length : { name.size(), data.size() }) {
+        opening.append(static_cast<char>(length & 0xff));
+        opening.append(static_cast<char>((length >> 8) & 0xff));
+    }
+    opening += QByteArray(2, '\0') + padded(name) + padded(data);
+    if (!SendAll(socket, opening.toStdString(), deadline))
+        return XAnswer::Unreachable;
+    std::string reply;
+    switch (Receive(socket, reply, deadline)) {
+    case Heard::Bytes:
+        return XAnswer::Answers;
+    case Heard::Nothing:
+        return XAnswer::Silent;
+    case Heard::Closed:
+        break;
+    }
+    return XAnswer::Unreachable;
 }
 
 // A Wayland compositor's socket named in WAYLAND_DISPLAY exists.
@@ -277,11 +675,11 @@ QString PrepareScreenReaderLink()
         return {};
     const QByteArray given = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const QByteArray address = given.isEmpty() ? DefaultBusAddress() : given;
-    const BusAnswer answer = address.isEmpty() ? BusAnswer::Unreachable : ProbeBus(address);
-    if (answer == BusAnswer::Answers || answer == BusAnswer::NotChecked)
+    const BusAnswer answer = address.isEmpty() ? BusAnswer::NoBus : ProbeBus(address, Deadline());
+    if (answer == BusAnswer::Answers)
         return {};
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
-    if (address.isEmpty())
+    if (answer == BusAnswer::NoBus)
         return QStringLiteral("Корнявка работает без связи с экранным диктором: сеанс D-Bus не найден.");
     if (answer == BusAnswer::Silent)
         return QStringLiteral("Корнявка работает без связи с экранным диктором: сеанс D-Bus не отвечает.");
@@ -293,7 +691,7 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
     const XAddress xAddress = ParseXDisplay(display);
-    const bool x11 = X11DisplayThere(xAddress);
+    const bool x11 = ProbeX(xAddress) != XAnswer::Unreachable;
     const bool wayland = WaylandDisplayThere();
     const QString& requested = request.name;
     if (!available.isEmpty()) {
@@ -315,5 +713,18 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
         return QStringLiteral("Корнявке нужен графический рабочий стол: «%1» в DISPLAY — не адрес дисплея.")
             .arg(QString::fromLocal8Bit(display));
     return QStringLiteral("Корнявке нужен графический рабочий стол: дисплей «%1», указанный в DISPLAY, не найден.")
+        .arg(QString::fromLocal8Bit(display));
+}
+
+QString SilentDisplayText(const PlatformRequest& request)
+{
+    // Where a Wayland desktop is there, the toolkit tries it first, and the X server may not even be running yet.
+    const bool waylandFirst = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (request.name != QStringLiteral("xcb") && !(request.name.isEmpty() && !waylandFirst))
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty() || ProbeX(ParseXDisplay(display)) != XAnswer::Silent)
+        return {};
+    return QStringLiteral("Корнявке нужен графический рабочий стол: дисплей «%1», указанный в DISPLAY, не отвечает.")
         .arg(QString::fromLocal8Bit(display));
 }

@@ -63,3 +63,9 @@ QString PrepareScreenReaderLink()
 {
     return {};
 }
+
+// The windows plug-in draws on the system's own desktop, which is there as long as the program runs.
+QString SilentDisplayText(const PlatformRequest&)
+{
+    return {};
+}

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 //
 // Draws the program icon, a small application window with lines of writing and a pencil, and writes it as PNGs of
-// 16, 32, 48 and 128 pixels, as the same pixels uncompressed (.argb, built into the program as its window icon) and
-// as an .ico of three images (32 × 32 in 2 colours, 32 × 32 and 16 × 16 in 16 colours).
+// 16, 20, 24, 32, 40, 48, 64 and 128 pixels, as the same pixels uncompressed (.argb, built into the program as its
+// window icon) and as an .ico of three paletted images (32 × 32 in 2 colours, 32 × 32 and 16 × 16 in 16 colours)
+// followed by true-colour ones at the other sizes Windows asks for at 125 % to 200 % and in Explorer (20, 24, 40,
+// 48, 64 and 256).
 // Redraw them from the root of the repository with:
 //   cmake --build build --target draw_icon && build/assets/draw_icon assets/icon
 // A second argument also writes each PNG enlarged eight times into that folder, for looking at:
 //   build/assets/draw_icon assets/icon /tmp/icon_preview
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
@@ -155,7 +158,7 @@ void DrawPencil(QPainter& painter, const Pencil& pencil, const Palette& palette)
     Fill(painter, PencilBand(pencil, -half, half, pencil.Ferrule, pencil.End), Of(palette, Part::PencilEraser));
 }
 
-// Draws the picture on an image of `size` pixels, a whole multiple of the layout's grid.
+// Draws the picture on an image of `size` pixels: a whole multiple of the layout's grid unless smoothed.
 QImage DrawIcon(const Layout& layout, int size, const Palette& palette, bool smooth)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -293,36 +296,86 @@ QByteArray IconImage(const Indexed& image, int bits, const std::vector<QRgb>& co
     return out;
 }
 
+// One image of the .ico in 32 bits with its alpha channel, and the mask that older readers go by.
+QByteArray TrueColourImage(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int size = image.width();
+    QByteArray pixels;
+    std::vector<int> mask;
+    for (int y = size - 1; y >= 0; --y) {
+        for (int x = 0; x < size; ++x)
+            Put32(pixels, image.pixel(x, y));
+    }
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            mask.push_back(qAlpha(image.pixel(x, y)) == 0 ? 1 : 0);
+    }
+    const QByteArray maskBits = PackRows(size, 1, mask);
+
+    QByteArray out;
+    Put32(out, 40); // size of the header
+    Put32(out, size);
+    Put32(out, size * 2); // colour bits and mask together
+    Put16(out, 1); // planes
+    Put16(out, 32);
+    Put32(out, 0); // no compression
+    Put32(out, pixels.size() + maskBits.size());
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 0);
+    out.append(pixels);
+    out.append(maskBits);
+    return out;
+}
+
+// The 256-pixel image is kept as a PNG, as Windows reads it at that size.
+QByteArray PngImage(const QImage& image)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return out;
+}
+
 struct IcoEntry {
-    Indexed Image;
+    int Size;
     int Bits;
-    std::vector<QRgb> Colours;
+    int Colours; // in the palette, 0 for none
+    QByteArray Data;
 };
+
+IcoEntry PalettedEntry(const Indexed& image, int bits, const std::vector<QRgb>& colours)
+{
+    return { image.Size, bits, 1 << bits, IconImage(image, bits, colours) };
+}
+
+IcoEntry TrueColourEntry(const QImage& image)
+{
+    return { image.width(), 32, 0, image.width() >= 256 ? PngImage(image) : TrueColourImage(image) };
+}
 
 QByteArray Ico(const std::vector<IcoEntry>& entries)
 {
-    std::vector<QByteArray> images;
-    for (const IcoEntry& entry : entries)
-        images.push_back(IconImage(entry.Image, entry.Bits, entry.Colours));
-
     QByteArray out;
     Put16(out, 0);
     Put16(out, 1); // an icon, not a cursor
     Put16(out, int(entries.size()));
     std::uint32_t offset = 6 + 16 * entries.size();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        out.append(char(entries[i].Image.Size));
-        out.append(char(entries[i].Image.Size));
-        out.append(char(1 << entries[i].Bits)); // colours in the palette
+    for (const IcoEntry& entry : entries) {
+        // 256 is written as 0, as the byte cannot hold it.
+        out.append(char(entry.Size & 0xff));
+        out.append(char(entry.Size & 0xff));
+        out.append(char(entry.Colours));
         out.append('\0');
         Put16(out, 1); // planes
-        Put16(out, entries[i].Bits);
-        Put32(out, images[i].size());
+        Put16(out, entry.Bits);
+        Put32(out, entry.Data.size());
         Put32(out, offset);
-        offset += images[i].size();
+        offset += entry.Data.size();
     }
-    for (const QByteArray& image : images)
-        out.append(image);
+    for (const IcoEntry& entry : entries)
+        out.append(entry.Data);
     return out;
 }
 
@@ -379,12 +432,17 @@ int main(int argc, char* argv[])
         preview.mkpath(QStringLiteral("."));
 
     // 16 and 32 pixels are drawn on their own grid without smoothing, so that every pixel keeps a plain colour;
-    // 48 and 128 are the same two drawings at three and four times the size, smoothed.
+    // the other sizes are the same two drawings enlarged, smoothed: the 16-unit one up to 24 and at 48, where its
+    // bolder strokes read better, the 32-unit one above.
     const QImage small = DrawIcon(Small, 16, Colour, false);
     const QImage large = DrawIcon(Large, 32, Colour, false);
     const QImage mono = DrawIcon(Large, 32, Mono, false);
-    const std::array<std::pair<int, QImage>, 4> pngs { { { 16, small }, { 32, large }, { 48, DrawIcon(Small, 48, Colour, true) },
-        { 128, DrawIcon(Large, 128, Colour, true) } } };
+    const auto drawn = [&](int size) {
+        return size == 16 ? small : size == 32 ? large : DrawIcon(size <= 24 || size == 48 ? Small : Large, size, Colour, true);
+    };
+    std::vector<std::pair<int, QImage>> pngs;
+    for (const int size : { 16, 20, 24, 32, 40, 48, 64, 128 })
+        pngs.emplace_back(size, drawn(size));
     for (const auto& [size, image] : pngs) {
         const QString name = QStringLiteral("kornyavka-%1.png").arg(size);
         if (!Save(image, output.filePath(name)) || !SaveArgb(image, output.filePath(QStringLiteral("kornyavka-%1.argb").arg(size))))
@@ -397,16 +455,17 @@ int main(int argc, char* argv[])
 
     const std::vector<QRgb> standard(StandardColours.begin(), StandardColours.end());
     const std::vector<QRgb> blackAndWhite { 0xff000000, 0xffffffff };
-    std::vector<IcoEntry> entries;
-    entries.push_back({ ToIndexed(mono, blackAndWhite), 1, blackAndWhite });
-    entries.push_back({ ToIndexed(large, standard), 4, standard });
-    entries.push_back({ ToIndexed(small, standard), 4, standard });
-    for (const IcoEntry& entry : entries) {
-        if (!entry.Image.Valid) {
+    const Indexed paletted[] = { ToIndexed(mono, blackAndWhite), ToIndexed(large, standard), ToIndexed(small, standard) };
+    for (const Indexed& image : paletted) {
+        if (!image.Valid) {
             std::fputs("a pixel of the icon is not one of its palette's colours\n", stderr);
             return 1;
         }
     }
+    std::vector<IcoEntry> entries { PalettedEntry(paletted[0], 1, blackAndWhite), PalettedEntry(paletted[1], 4, standard),
+        PalettedEntry(paletted[2], 4, standard) };
+    for (const int size : { 20, 24, 40, 48, 64, 256 })
+        entries.push_back(TrueColourEntry(drawn(size)));
     QFile ico(output.filePath(QStringLiteral("kornyavka.ico")));
     if (!ico.open(QIODevice::WriteOnly) || ico.write(Ico(entries)) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));

@@ -81,8 +81,36 @@ execute_process(COMMAND ${WIXL} --arch x64 -D Version=${product_version} -D Upgr
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "wixl failed (${status}):\n${errors}")
 endif()
+# wixl leaves the File table's Version empty, so Windows Installer would take the program for an unversioned file
+# (compared by date and hash, not version, with a copy already there). The version is the one the program's version
+# record gives: its key VS_VERSION_INFO in UTF-16, padded to four bytes, then the fixed part (VS_FIXEDFILEINFO: the
+# signature 0xFEEF04BD, the structure's version 1.0, then the file version's high and low double words, each
+# little-endian). The languages are the record's two translations, Russian and neutral. The hash wixl wrote belongs
+# to unversioned files only.
+file(READ ${program} program_bytes HEX)
+string(FIND "${program_bytes}" "560053005f00560045005200530049004f004e005f0049004e0046004f000000" key)
+if(key GREATER_EQUAL 0)
+    string(SUBSTRING "${program_bytes}" ${key} 200 record)
+    string(REGEX MATCH "^.*4f000000(0000)?bd04effe00000100(................)" fixed "${record}")
+endif()
+if(key LESS 0 OR NOT fixed)
+    message(FATAL_ERROR "make_msi.cmake: ${PROGRAM} has no version record")
+endif()
+set(file_version)
+foreach(at 4 0 12 8) # the high then the low word of each double word
+    string(SUBSTRING "${CMAKE_MATCH_2}" ${at} 4 word)
+    string(SUBSTRING "${word}" 2 2 high)
+    string(SUBSTRING "${word}" 0 2 low)
+    math(EXPR number "0x${high}${low}")
+    list(APPEND file_version ${number})
+endforeach()
+list(JOIN file_version . file_version)
+unset(program_bytes)
+
 file(WRITE ${work}/_ForceCodepage.idt "\r\n\r\n1251\t_ForceCodepage\r\n")
 execute_process(COMMAND ${MSIBUILD} kornyavka.msi -i _ForceCodepage.idt
+        -q "UPDATE `File` SET `Version` = '${file_version}', `Language` = '1049,0' WHERE `File` = 'kornyavka.exe'"
+        -q "DELETE FROM `MsiFileHash` WHERE `File_` = 'kornyavka.exe'"
         -s "Корнявка ${product_version}" "The Kornyavka developers" "x64;1049" "{${package_code}}"
     WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)

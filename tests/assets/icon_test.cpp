@@ -46,6 +46,10 @@ QImage IcoImage(int index)
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
+// Three paletted images, then true-colour ones at the sizes Windows asks for at 125 % to 200 % and in Explorer.
+constexpr int IcoImages = 9;
+constexpr int FirstTrueColourImage = 3;
+
 QRgb Seen(QRgb pixel)
 {
     return qAlpha(pixel) == 0 ? 0 : pixel;
@@ -62,10 +66,9 @@ private slots:
     void shouldBuildEachSizeOfWindowIconIntoResources_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addRow("16") << 16;
-        QTest::addRow("32") << 32;
-        QTest::addRow("48") << 48;
-        QTest::addRow("128") << 128;
+        // 20, 24, 40 and 48 are what the toolkit asks for at 125 % and 150 %.
+        for (const int size : { 16, 20, 24, 32, 40, 48, 64, 128 })
+            QTest::addRow("%d", size) << size;
     }
 
     void shouldBuildEachSizeOfWindowIconIntoResources()
@@ -112,7 +115,7 @@ private slots:
         QVERIFY(ico.size() > 6 + 3 * 16);
         QCOMPARE(Word(ico, 0), 0);
         QCOMPARE(Word(ico, 2), 1);
-        QCOMPARE(Word(ico, 4), 3);
+        QCOMPARE(Word(ico, 4), IcoImages);
 
         const int entry = 6 + 16 * index;
         QCOMPARE(int(quint8(ico[entry])), size);
@@ -149,6 +152,55 @@ private slots:
         const QImage image = IcoImage(index);
         const QImage png = QImage(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(size, size));
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (Seen(image.pixel(x, y)) != Seen(png.pixel(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void shouldListTrueColourImageOfEachSizeWindowsAsksFor_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("size");
+        int index = FirstTrueColourImage;
+        for (const int size : { 20, 24, 40, 48, 64, 256 })
+            QTest::addRow("%d", size) << index++ << size;
+    }
+
+    // Each a 32-bit image with its alpha channel (a PNG at 256, which the directory gives as 0), and the same
+    // picture as the window icon's at that size.
+    void shouldListTrueColourImageOfEachSizeWindowsAsksFor()
+    {
+        QFETCH(int, index);
+        QFETCH(int, size);
+        const QByteArray ico = ReadIco();
+        QCOMPARE(Word(ico, 4), IcoImages);
+        const int entry = 6 + 16 * index;
+        QCOMPARE(int(quint8(ico[entry])), size % 256);
+        QCOMPARE(int(quint8(ico[entry + 1])), size % 256);
+        QCOMPARE(int(quint8(ico[entry + 2])), 0);
+        QCOMPARE(Word(ico, entry + 6), 32);
+        const qint64 length = Long(ico, entry + 8);
+        const qint64 offset = Long(ico, entry + 12);
+        QVERIFY(offset + length <= ico.size());
+        if (size == 256) {
+            QVERIFY(ico.mid(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        } else {
+            const int maskRowBytes = ((size + 31) / 32) * 4;
+            QCOMPARE(Long(ico, offset), 40);
+            QCOMPARE(Long(ico, offset + 8), 2 * size);
+            QCOMPARE(length, 40 + (4 * size + maskRowBytes) * size);
+        }
+
+        const QImage image = IcoImage(index);
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+        if (size == 256)
+            return;
+        const QImage png = QImage(QStringLiteral(":/assets/icon/kornyavka-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 if (Seen(image.pixel(x, y)) != Seen(png.pixel(x, y)))

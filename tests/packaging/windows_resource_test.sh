@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# Compiles the Windows resource as the Windows build does, then reads it back: the icon with its three images and
+# Compiles the Windows resource as the Windows build does, then reads it back: the icon with its nine images and
 # the version record carrying the project's version.
 # Usage: windows_resource_test.sh <windres> <preprocessor> <kornyavka.rc> <project version> <work folder>
 set -uo pipefail
@@ -30,11 +30,15 @@ expect() {
     grep -qF -- "$line" <<<"$decompiled" || fail "$what: no line with: $line"
 }
 
-# The icon group: 32 × 32 in 2 colours (1 bit), 32 × 32 and 16 × 16 in 16 colours (4 bits); sizes and counts in octal.
-expect "icon" "Has 3 elements."
+# The icon group: 32 × 32 in 2 colours (1 bit), 32 × 32 and 16 × 16 in 16 colours (4 bits), then in true colour (32
+# bits) each other size Windows asks for at 125 % to 200 % and in Explorer, 256 written as 0; sizes and counts in octal.
+expect "icon" "Has 9 elements."
 expect "icon, 32 × 32 in 2 colours" '"\040\040\002\000", 1, 1,'
 expect "icon, 32 × 32 in 16 colours" '"\040\040\020\000", 1, 4,'
 expect "icon, 16 × 16 in 16 colours" '"\020\020\020\000", 1, 4,'
+for size in 20 24 40 48 64 256; do
+    expect "icon, $size × $size in true colour" "\"$(printf '\\%03o\\%03o' $((size % 256)) $((size % 256)))\\000\\000\", 1, 32,"
+done
 
 major=${version%%.*}
 minor=$((10#${version#*.}))

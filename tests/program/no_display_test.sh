@@ -4,7 +4,9 @@
 # When the program cannot open its window it says why in one Russian line, then gives the toolkit's own fatal text,
 # and exits with status 1, not with a core dump. The toolkit's other messages pass through unchanged. The line tells
 # no display named, a name that is no address, an address where no display answers, and a display that answers but
-# cannot be used apart; a platform is named by QT_QPA_PLATFORM or by the -platform argument.
+# cannot be used apart; a platform is named by QT_QPA_PLATFORM or by the -platform argument. An X server that takes
+# the connection and then says nothing (a stopped Xvfb, or a listener that never answers, on the local socket or
+# over TCP) would hold the toolkit up for ever: the program says so in its line within a moment and exits with 1.
 # Usage: no_display_test.sh <kornyavka executable>; run under xvfb-run for the cases with a display.
 set -uo pipefail
 program=$1
@@ -20,7 +22,18 @@ no_address="Корнявке нужен графический рабочий с
 toolkit_fatal="This application failed to start because no Qt platform plugin could be initialized.*"
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+server=
+stopped_x=
+finish() {
+    end_process "$server"
+    if [ -n "$stopped_x" ]; then
+        kill -CONT "$stopped_x" 2>/dev/null
+        end_process "$stopped_x"
+    fi
+    rm -rf "$scratch"
+}
+trap finish EXIT
+silent_display() { echo "Корнявке нужен графический рабочий стол: дисплей «$1», указанный в DISPLAY, не отвечает."; }
 
 # A copy of the program that finds only the given platform plug-ins, as on a machine without the others: a qt.conf
 # beside the program names its plug-in folder.
@@ -70,6 +83,47 @@ check "an unreachable Wayland display" "$(nothing_at wayland-97 WAYLAND_DISPLAY)
 check "the plug-in loader's own diagnostics" "$no_display" "checking directory path" "$program" QT_DEBUG_PLUGINS=1
 check "a Wayland desktop without the Wayland plug-in" "$no_wayland_plugin" "" "$(with_only_plugins xcb offscreen)" \
     WAYLAND_DISPLAY=wayland-test XDG_RUNTIME_DIR="$scratch/runtime" XDG_SESSION_TYPE=wayland
+# check_silent NAME DISPLAY [VARIABLE=VALUE...]: the program, given a display that never answers, says so and ends
+# (the bound of 20 s only keeps a program that waits for ever from holding the test up).
+check_silent() {
+    local name=$1 display=$2 output status problems=()
+    shift 2
+    output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY="$display" "$@" \
+        timeout -s KILL 20 "$program" 2>&1 </dev/null)
+    status=$?
+    [ "$status" -ne 137 ] || problems+=("still waiting after 20 s")
+    [ "$status" -eq 1 ] || [ "$status" -eq 137 ] || problems+=("status $status")
+    [ "$(grep -c 'Корнявке' <<<"$output")" -eq 1 ] || problems+=("not exactly one line of ours")
+    grep -qxF -- "$(silent_display "$display")" <<<"$output" || problems+=("no line: $(silent_display "$display")")
+    case_result "$name" <(echo "$output") "${problems[@]}"
+}
+
+# silent_server KIND: a listener that takes X connections and never answers; its display in $address.
+silent_server() {
+    rm -f "$scratch/server-address"
+    /usr/bin/python3 "$(dirname "$0")/half_answering_server.py" "$1" silent >"$scratch/server-address" 2>&1 &
+    server=$!
+    poll 5 test -s "$scratch/server-address"
+    address=$(head -n 1 "$scratch/server-address")
+}
+silent_server x-unix
+check_silent "an X server on the local socket that never answers" "$address"
+check_silent "an X server that never answers, the X11 plug-in named" "$address" QT_QPA_PLATFORM=xcb
+end_process "$server"
+silent_server x-tcp
+check_silent "an X server over TCP that never answers" "$address"
+end_process "$server"
+server=
+# A real X server, stopped: the system takes the connection for it.
+Xvfb -displayfd 3 -nolisten tcp -noreset 3>"$scratch/stopped-display" >/dev/null 2>&1 &
+stopped_x=$!
+poll 10 test -s "$scratch/stopped-display"
+kill -STOP "$stopped_x"
+check_silent "a stopped X server" ":$(head -n 1 "$scratch/stopped-display")"
+kill -CONT "$stopped_x"
+end_process "$stopped_x"
+stopped_x=
+
 if [ -n "${DISPLAY:-}" ]; then
     check "a working display and a platform that does not exist" "$unknown_plugin" 'Could not find the Qt platform plugin "nosuch"' \
         "$program" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=nosuch

@@ -5,7 +5,10 @@
 # - scale values the toolkit cannot draw with (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) are ignored with one line,
 #   and the menu comes up at the desktop's own scale;
 # - a session bus that accepts connections but never answers, or none at all, costs a moment, not the start-up: the
-#   program runs without the screen reader's bridge and says so in one line, and starts no bus of its own.
+#   program runs without the screen reader's bridge and says so in one line, and starts no bus of its own. So does a
+#   bus that answers the authentication and then nothing, over every transport the D-Bus library takes (a local
+#   socket by path or abstract name, TCP, nonce-TCP, a program started on a socket pair) and in a list of addresses;
+#   a working bus over TCP, reached with the cookie mechanism, is used.
 # Usage: start_up_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session, with
 # KORNYAVKA_CONTROL_PLACES naming the build's file of the controls' places.
 set -uo pipefail
@@ -15,8 +18,10 @@ source "$(dirname "$0")/program_support.sh"
 scratch=$(mktemp -d)
 bus=
 pid=
+server=
 finish() {
     end_process "$pid"
+    end_process "$server"
     if [ -n "$bus" ]; then
         kill -CONT "$bus" 2>/dev/null
         end_process "$bus"
@@ -90,6 +95,56 @@ kill -CONT "$bus"
 end_process "$bus"
 bus=
 
+silent_bus="Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает."
+
+# A server that accepts and then is silent, or answers the authentication and then nothing; its address in $address.
+start_server() {
+    rm -f "$scratch/server-address"
+    /usr/bin/python3 "$(dirname "$0")/half_answering_server.py" "$@" "$scratch" >"$scratch/server-address" 2>&1 &
+    server=$!
+    poll 5 test -s "$scratch/server-address"
+    address=$(head -n 1 "$scratch/server-address")
+}
+for kind in tcp nonce-tcp unix abstract unixexec; do
+    for behaviour in silent auth; do
+        start_server "$kind" "$behaviour"
+        run "a session bus over $kind, $behaviour" "$silent_bus" 609x463 DBUS_SESSION_BUS_ADDRESS="$address"
+        end_process "$server"
+        server=
+    done
+done
+# The library tries each address of a list until one connects, and that one is the bus.
+start_server tcp auth
+run "a list of bus addresses, the first not there" "$silent_bus" 609x463 \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/nothing-here;unix:abstract=kornyavka-nothing-$$;$address"
+end_process "$server"
+server=
+
+# A working bus over TCP, where the daemon takes only the cookie of the user's keyring (in the home folder).
+mkdir -m 700 "$scratch/cookie-home"
+cat >"$scratch/tcp-bus.conf" <<'CONFIG'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>tcp:host=127.0.0.1,port=0</listen>
+  <auth>DBUS_COOKIE_SHA1</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+HOME="$scratch/cookie-home" dbus-daemon --config-file="$scratch/tcp-bus.conf" --nofork --print-address=3 \
+    3>"$scratch/tcp-bus-address" >/dev/null 2>&1 &
+bus=$!
+poll 5 test -s "$scratch/tcp-bus-address"
+run "a working session bus over TCP" "" 609x463 HOME="$scratch/cookie-home" \
+    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$scratch/tcp-bus-address")"
+end_process "$bus"
+bus=
+
 # No bus address and none to be found: the toolkit would start a bus of its own (dbus-launch, which records it in the
 # home folder) and wait seconds for it.
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
@@ -98,5 +153,10 @@ run "no session bus" "Корнявка работает без связи с э�
 started=()
 [ ! -e "$scratch/home/.dbus" ] || started+=("a bus of the toolkit's own was started")
 case_result "no session bus, and none started" "" "${started[@]}"
+run "an address that starts a bus" "Корнявка работает без программы чтения с экрана: сеанса D-Bus нет." 609x463 \
+    DBUS_SESSION_BUS_ADDRESS=autolaunch: HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
+started=()
+[ ! -e "$scratch/home/.dbus" ] || started+=("a bus of the toolkit's own was started")
+case_result "an address that starts a bus, and none started" "" "${started[@]}"
 
 end_of_cases

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The MSI as a school's administrator meets it, under Wine on this X server: what the package says about itself, then
 # in a fresh Wine prefix of its own a silent install (the program per machine in Program Files with the teacher's
-# guide and answer sheet beside it, the shortcut
-# «Корнявка», the entry in Programs and Features), the installed program started from its shortcut and left with
+# guide and answer sheet beside it, the shortcut «Корнявка», the entry in Programs and Features with its install
+# folder), the installed program started from its shortcut and left with
 # "Выход", a newer version that replaces it, an older one that refuses to, and an uninstall that leaves the prefix's
 # drive as it was before the install. Every msiexec must end with status 0 but the refused one.
 # Usage: msi_test.sh WORK_FOLDER kornyavka-VERSION.msi CMAKE MAKE_MSI_ARGUMENT...
@@ -88,6 +88,37 @@ for argument in "${make_msi[@]}"; do
 done
 [ "${#documents[@]}" -gt 2 ] || fail "the MSI's build passes no screenshots"
 
+# The program goes in as a versioned file: the File table carries the version of its version record and its two
+# languages, and no hash (which only an unversioned file has), and Windows Installer compares it by version.
+file_version=$(/usr/bin/python3 - "$work/packed/Kornyavka/kornyavka.exe" <<'PYTHON'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+key = data.find("VS_VERSION_INFO\0".encode("utf-16-le"))
+fixed = data.find(struct.pack("<I", 0xFEEF04BD), key)
+if key < 0 or fixed < 0 or fixed - key > 40:
+    sys.exit("no version record")
+high, low = struct.unpack_from("<II", data, fixed + 8)
+print(f"{high >> 16}.{high & 0xffff}.{low >> 16}.{low & 0xffff}")
+PYTHON
+) || fail "kornyavka.exe in the MSI has no version record"
+[ "$file_version" = "$major.$((10#$minor)).0.0" ] || fail "kornyavka.exe's version record says $file_version"
+program_row=$(table "$msi" File | awk -F '\t' '$1 == "kornyavka.exe"')
+[ "$(cut -f 5 <<<"$program_row")" = "$file_version" ] ||
+    fail "the File table gives kornyavka.exe the version '$(cut -f 5 <<<"$program_row")', not its $file_version"
+[ "$(cut -f 6 <<<"$program_row")" = "1049,0" ] ||
+    fail "the File table gives kornyavka.exe the languages '$(cut -f 6 <<<"$program_row")', not 1049,0"
+table "$msi" MsiFileHash | awk -F '\t' '$1 == "kornyavka.exe"' | grep -q . && fail "kornyavka.exe has a hash, as an unversioned file"
+# Programs and Features shows the install folder: ARPINSTALLLOCATION is set to it once the costs are reckoned,
+# before the product is registered.
+table "$msi" CustomAction | awk -F '\t' '$1 == "SetInstallLocation" && $2 == 51 && $3 == "ARPINSTALLLOCATION" && $4 == "[INSTALLDIR]"' |
+    grep -q . || fail "no action sets ARPINSTALLLOCATION to the install folder: $(table "$msi" CustomAction)"
+step() {
+    table "$msi" InstallExecuteSequence | awk -F '\t' -v action="$1" '$1 == action { print $3 }'
+}
+[ -n "$(step SetInstallLocation)" ] && [ "$(step SetInstallLocation)" -gt "$(step CostFinalize)" ] &&
+    [ "$(step SetInstallLocation)" -lt "$(step RegisterProduct)" ] ||
+    fail "ARPINSTALLLOCATION is not set between CostFinalize and RegisterProduct: $(table "$msi" InstallExecuteSequence)"
+
 # --- Under Wine ---
 
 prefix=$work/prefix
@@ -158,6 +189,9 @@ expect_installed() {
     icon=$(registry "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$code")" | sed -n 's/^"ProductIcon"="\(.*\)"$/\1/p' | sed 's/\\\\/\\/g')
     [ -n "$icon" ] || fail "$3: no icon registered for the product"
     cmp -s "$(winepath -u "$icon")" "$work/packed/kornyavka.ico" || fail "$3: the product's icon $icon is not kornyavka.ico"
+    local location
+    location=$(registry "$uninstall_key\\$code" | sed -n 's/^"InstallLocation"="\(.*\)"$/\1/p' | sed 's/\\\\/\\/g')
+    [ "$location" = 'C:\Program Files\Kornyavka\' ] || fail "$3: Programs and Features shows the install folder '$location'"
 }
 
 before=$(snapshot)

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The faces on Windows, chosen through the toolkit's font database: where Windows lists the design's faces under
 // their own names (the test prefix gives Wine such faces), the windows draw in them, at every design size, and not
-// in a stand-in.
+// in a stand-in. The choice asks the toolkit about the candidate families alone: the faces of every installed family
+// read one by one would make the start grow with the fonts installed.
+#include "design_family.h"
 #include "fonts.h"
 #include "main_menu_window.h"
 
@@ -11,16 +13,60 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTest>
+
+namespace {
+
+// The families whose faces the toolkit's Windows font database reads, as its debug messages name them, one each.
+QStringList readFamilies;
+QtMessageHandler earlierHandler = nullptr;
+
+void NoteReadFamily(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QRegularExpression quotedName(QStringLiteral("^\"(.*)\"$"));
+    const QRegularExpressionMatch match = quotedName.match(message);
+    if (type == QtDebugMsg && context.category && qstrcmp(context.category, "qt.qpa.fonts") == 0) {
+        // Each face read is also told, as "addFontToDatabase FAMILY …".
+        if (match.hasMatch() && !match.captured(1).startsWith(QStringLiteral("addFontToDatabase ")))
+            readFamilies.append(match.captured(1));
+        return;
+    }
+    earlierHandler(type, context, message);
+}
+
+} // namespace
 
 class WindowsFontsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void shouldReadFacesOfCandidateFamiliesAlone();
     void shouldDrawEachFaceInWindowsOwnScalableFamily_data();
     void shouldDrawEachFaceInWindowsOwnScalableFamily();
     void shouldDrawMenuHeadingInMsSansSerif();
 };
+
+// First, before any other choice of a face has read anything.
+void WindowsFontsTest::shouldReadFacesOfCandidateFamiliesAlone()
+{
+    const QStringList candidates { "Arial", "Liberation Sans", "DejaVu Sans", "MS Sans Serif", "Microsoft Sans Serif", "PT Sans" };
+    QVERIFY2(QFontDatabase::families().size() > 2 * candidates.size(), "the prefix lists too few families to tell");
+    readFamilies.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.fonts.debug=true"));
+    earlierHandler = qInstallMessageHandler(NoteReadFamily);
+    const QString arial = DesignFamily(DesignFace::Arial);
+    const QString msSansSerif = DesignFamily(DesignFace::MsSansSerif);
+    qInstallMessageHandler(earlierHandler);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.fonts.debug=false"));
+    QCOMPARE(arial, QStringLiteral("Arial"));
+    QVERIFY2(
+        msSansSerif == QStringLiteral("MS Sans Serif") || msSansSerif == QStringLiteral("Microsoft Sans Serif"), qPrintable(msSansSerif));
+    for (const QString& family : std::as_const(readFamilies))
+        QVERIFY2(candidates.contains(family, Qt::CaseInsensitive),
+            qPrintable(QStringLiteral("read the faces of %1, %2 families in all").arg(family).arg(readFamilies.size())));
+}
 
 void WindowsFontsTest::shouldDrawEachFaceInWindowsOwnScalableFamily_data()
 {
