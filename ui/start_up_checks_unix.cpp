@@ -391,7 +391,7 @@ public:
         if (pid > 0) {
             ::kill(pid, SIGKILL);
             int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         }
     }
 
