@@ -34,12 +34,14 @@ from typing import Callable, NamedTuple
 
 from gi.repository import Gio
 
+import speech_server_log
 from process_support import (LAUNCHERS, PROMPT, QUESTIONS, TITLE_MENU, Abort, Checks, accessibility_bus_daemons,
                              alive, command_of, descendants, end_by_pid, end_process, grade_of, program_under_test,
                              start_time, wait_for)
 
-LEFT_PRESS_HINT = "открывается левой кнопкой мыши"
-RESET_HINT = "срабатывает от левой кнопки мыши"
+# The hints name the keys of Orca's left click in both layouts.
+LEFT_PRESS_HINT = "косая или капс лок 7"
+RESET_HINT = LEFT_PRESS_HINT
 # Orca's keys in the keyboard layout that KORNYAVKA_ORCA_LAYOUT names. Desktop (the default): the keypad's slash
 # clicks the left button on the object in focus, Enter tells where the pupil is, minus enters and leaves review,
 # Page Up and Home step to the next and the previous line, and with the Orca key (Insert) the middle key reads the
@@ -58,6 +60,7 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
 # Orca cuts its speech only through this one call, which logs the line; a key, a mouse press and a window left call it.
 INTERRUPTED = "DEFAULT: Interrupting presentation"
+SPEECHD_CONF = "/etc/speech-dispatcher/speechd.conf"
 
 
 checks = Checks()
@@ -184,8 +187,21 @@ class Speech:
         return result[0], result[1]
 
 
+# When each key went down, by the wall clock that the speech server's log keeps too.
+pressed = []
+
+
 def press(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True, timeout=20)
+    """Presses the keys one after another as a person does: each modifier held, then the key, each down for some
+    tens of milliseconds; an instant tap of xdotool's can leave Orca's Caps Lock modifier stuck at a window switch."""
+    for key in keys:
+        names = key.split("+")
+        downs = [word for name in names for word in ("keydown", name, "sleep", "0.04")]
+        subprocess.run(["xdotool", *downs[:-2]], check=True, timeout=20)
+        pressed.append((key, time.time()))
+        ups = [word for name in reversed(names) for word in ("sleep", "0.04", "keyup", name)]
+        subprocess.run(["xdotool", *ups], check=True, timeout=20)
+        time.sleep(0.15)
 
 
 def exact(text):
@@ -239,7 +255,7 @@ class Bus:
     def answered(self, window, k):
         """The name of square k once it tells the answer's verdict."""
         names = self.squares(window)
-        return names[k] if len(names) > k and not names[k].endswith(": нет ответа") else None
+        return names[k] if len(names) > k and not names[k].endswith(", нет ответа") else None
 
 
 class Screen:
@@ -260,19 +276,21 @@ class Screen:
         """After answer k (from 0): what is heard, from the square it coloured and the prompt or result now on show."""
         square = wait_for(lambda: self.bus.answered(self.window, k), 5)
         checks.require(square, f"answer {k + 1} colours square {k + 1}")
-        verdict = "верно" if square.endswith(": верно") else "неверно"
+        verdict = "верно" if square.endswith(", верно") else "неверно"
         if k + 1 < QUESTIONS:
             self.prompt = wait_for(lambda: self.bus.prompt(self.window), 5) or ""
             return f"{verdict}. {spoken(self.prompt)}"
-        correct = sum(name.endswith(": верно") for name in self.bus.squares(self.window))
-        return f"{verdict}. Правильных ответов {correct} из {QUESTIONS}. {grade_of(correct)}"
+        correct = sum(name.endswith(", верно") for name in self.bus.squares(self.window))
+        grade = grade_of(correct)
+        return f"{verdict}. {correct} из {QUESTIONS}, {grade[0].lower()}{grade[1:]}"
 
     def review_lines(self):
+        """The captions of the result row and the time line are read without their dashes."""
         squares = " ".join(self.bus.squares(self.window))
-        correct = squares.count(": верно")
-        counts = f"Верно: {correct}, неверно: {QUESTIONS - correct}, без ответа: 0"
-        return [re.escape(squares), exact(counts), rf"^Правильных ответов -\s+{correct} {re.escape(grade_of(correct))}$",
-                r"^Время - \d+ Повторить Выход$"]
+        correct = squares.count(", верно")
+        counts = f"Верно {correct}, неверно {QUESTIONS - correct}, без ответа 0"
+        return [re.escape(squares), exact(counts), rf"^Правильных ответов\s+{correct} {re.escape(grade_of(correct))}$",
+                r"^Время \d+ Повторить Выход$"]
 
 
 class Step(NamedTuple):
@@ -284,26 +302,28 @@ class Step(NamedTuple):
     brailled: Callable[[], list] = lambda: []  # the patterns of braille lines shown, in this order
     act: Callable[[], None] = lambda: None  # what the pupil does besides the keys, such as a click of the mouse
     uncut: Callable[[], str] = None  # the pattern of an announcement that nothing may cut short before the next key
+    opens: bool = False  # a variant opens: the pupil listens to the end of its prompt as the speech server says it
 
 
 def click_option(bus, name):
     """A click of the real mouse's left button on an option of the menu."""
     centre = bus.option_centre(name)
     checks.require(centre is not None, f"the menu shows {name}")
-    subprocess.run(["xdotool", "mousemove", "--sync", str(centre[0]), str(centre[1]), "click", "1"], check=True,
-                   timeout=20)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(centre[0]), str(centre[1])], check=True, timeout=20)
+    subprocess.run(["xdotool", "mousedown", "1", "sleep", "0.06", "mouseup", "1"], check=True, timeout=20)
+    pressed.append(("click", time.time() - 0.06))
 
 
 def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить"):
-    """A variant comes up: the window's title and the button in focus (with its hint), and only then the prompt. The
-    braille display shows the focus in its window and program, then the prompt."""
-    hint = [exact(RESET_HINT)] if focus == "Повторить" else []
-    return Step(what, keys, lambda: [TITLE_HEARD.format(title), exact(f"{focus} нажимаемая кнопка"), *hint,
+    """A variant comes up: the window's title and the button in focus, without its hint, and then the prompt. The
+    braille display shows the focus in its window and program, then the prompt. The pupil listens to the prompt's
+    end."""
+    return Step(what, keys, lambda: [TITLE_HEARD.format(title), exact(f"{focus} нажимаемая кнопка"),
                                      notification(spoken(screen.prompt))],
-                lambda: screen.variant_comes_up(title),
+                lambda: screen.variant_comes_up(title), unheard=re.escape(RESET_HINT),
                 brailled=lambda: [exact(f"Корнявка приложение {title} рамка {focus} нажимаемая кнопка"),
                                   notification(spoken(screen.prompt))],
-                act=act, uncut=lambda: notification(spoken(screen.prompt)))
+                act=act, uncut=lambda: notification(spoken(screen.prompt)), opens=True)
 
 
 def prompt_in_review(screen):
@@ -312,8 +332,8 @@ def prompt_in_review(screen):
     the line before it short, so the pupil need not hear the twenty squares to the end."""
     return Step("review from the bottom line: the counts, the squares one by one, and five lines up the prompt",
                 (REVIEW, PREVIOUS_LINE, PREVIOUS_LINE, CURRENT_OBJECT, *([PREVIOUS_LINE] * 3), REVIEW),
-                lambda: [exact("Верно: 0, неверно: 0, без ответа: 20"), r"^Ответ 1 из 20: нет ответа Ответ 2 из 20",
-                         r"^Ответ 1 из 20: нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
+                lambda: [exact("Верно 0, неверно 0, без ответа 20"), r"^Ответ 1 из 20, нет ответа Ответ 2 из 20",
+                         r"^Ответ 1 из 20, нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
 
 
 def back_to_menu(option, title_heard=True):
@@ -344,9 +364,8 @@ def steps(screen):
              lambda: [exact("пробел"), r"Вариант 3"], unheard=TITLE_HEARD.format("Вариант 3")),
         opening("Orca's left click on Вариант 3: its title, Повторить in focus and its hint, then the prompt", "Вариант 3",
                 screen, (LEFT_CLICK,)),
-        Step("Space on Повторить leaves nothing: where am I finds it still, with its hint", ("space", WHERE_AM_I),
-             lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка.*" + RESET_HINT],
-             unheard=TITLE_HEARD.format(TITLE_MENU)),
+        Step("Space on Повторить leaves nothing: where am I finds it still", ("space", WHERE_AM_I),
+             lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка"], unheard=TITLE_HEARD.format(TITLE_MENU)),
         Step("Tab twice: Выход, then the letter и", ("Tab", "Tab"),
              lambda: [exact("Выход нажимаемая кнопка"), exact("и нажимаемая кнопка")]),
         *answers,
@@ -403,7 +422,53 @@ def take(speech, step, patience, screen):
         cut = [i for i, (kind, _, _) in enumerate(later) if kind == "interrupted" and said and i > said[-1]]
         checks.check(said and not cut, f"{step.what}: nothing cuts it short before the next key",
                      f"after it: {[(kind, text) for kind, text, _ in later[said[-1]:]] if said else later}")
+    if step.opens and not missing:
+        listen_to_the_prompt(step, spoken(screen.prompt))
     return not missing
+
+
+# What the speech server says, as its log tells it, and how soon each opening prompt begins after its key.
+server = {"log": None, "openings": []}
+
+
+def server_heard():
+    return speech_server_log.heard(speech_server_log.read(server["log"]))
+
+
+def listen_to_the_prompt(step, prompt):
+    """Waits until the speech server has said the opening prompt to its end, as it would to a listener, and checks
+    that nothing cut it short or dropped it; notes how long after the key it began and what was said before it."""
+    opened = pressed[-1][1]
+
+    def prompt_heard():
+        return next((h for h in server_heard() if h.message.arrived >= opened and h.message.text.rstrip(".") == prompt),
+                    None)
+
+    found = wait_for(prompt_heard, 5)
+    if found and found.end is not None and found.end > time.time():
+        time.sleep(found.end - time.time() + 0.3)
+        found = prompt_heard()
+    whole = found is not None and found.onset is not None and not found.cut
+    before = [h.message.text for h in server_heard() if opened <= h.message.arrived and found
+              and h.onset is not None and h.onset < found.onset]
+    checks.check(whole, f"{step.what}: the speech server says it whole",
+                 f"{found}; before it: {before}")
+    if whole:
+        server["openings"].append((step.what, found.onset - opened, before))
+        print(f"    the prompt begins {found.onset - opened:.2f} s after the key, after {before}", file=sys.stdout)
+
+
+# Orca's own words that hold a symbol's name: a radio button's role ("радио-кнопка") and its echo of the keypad's minus.
+ORCA_OWN = re.compile(r"радио дефис кнопка|^тире$")
+NAMED_SYMBOL = re.compile(r"двоеточие|дефис|тире")
+
+
+def check_server_words():
+    """Nothing of the program's own words reaches the listener with a symbol named."""
+    said = [h.message.text for h in server_heard()]
+    named = [text for text in said if NAMED_SYMBOL.search(ORCA_OWN.sub("", text))]
+    checks.check(said and not named, "the speech server names no colon, hyphen or dash in the program's words",
+                 f"said: {named[:4]}")
 
 
 def run(program, speech, bus_env, log, started):
@@ -417,7 +482,14 @@ def run(program, speech, bus_env, log, started):
             patience = 3
         elif patience > 15:
             patience = 15
-    ticks = [u for u in speech.since(0) if re.fullmatch(r"\d+\.?", u) or "Время -" in u and "Повторить" not in u]
+    check_server_words()
+    results = [text for kind, text, _ in speech.events_since(0) if kind == "braille" and re.match(r"^(не)?верно\. \d+ из ", text)]
+    checks.check(results and all(len(text) <= 32 and re.search(r", (оценка \d|учи правила!)$", text) for text in results),
+                 "the verdict, the count and the grade fit a braille display of 32 cells", f"brailled: {results}")
+    if server["openings"]:
+        delays = [delay for _, delay, _ in server["openings"]]
+        print(f"measured: the opening prompt begins {min(delays):.2f} to {max(delays):.2f} s after the key or click")
+    ticks = [u for u in speech.since(0) if re.fullmatch(r"\d+\.?", u) or "Время" in u and "Повторить" not in u]
     checks.check(not ticks, "the seconds are never spoken unasked", f"heard: {ticks}")
     latin = [text for kind, text, _ in speech.events_since(0) if kind == "braille" and "kornyavka" in text.lower()]
     checks.check(not latin, "braille names the program «Корнявка», never by its executable", f"brailled: {latin[:3]}")
@@ -452,10 +524,16 @@ def private_home(folder):
     runtime = os.path.join(folder, "runtime")
     os.makedirs(os.path.join(config, "speech-dispatcher"))
     os.makedirs(runtime, mode=0o700)
-    # The speech server speaks Russian with espeak-ng, and its sound goes nowhere.
-    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
-        conf.write('AudioOutputMethod "alsa"\nDefaultModule espeak-ng\nDefaultLanguage "ru"\n'
-                   'SymbolsPreproc "char"\nSymbolsPreprocFile "symbols.dic"\n')
+    # The speech server as Debian configures it (its tables of the symbols it names), speaking Russian with
+    # espeak-ng; its sound goes nowhere, and it logs everything it says into the folder.
+    with open(SPEECHD_CONF, encoding="utf-8") as debian:
+        lines = [line for line in debian if line.split()[:1] not in (["LogLevel"], ["LogDir"], ["AudioOutputMethod"],
+                                                                     ["DefaultModule"], ["DefaultLanguage"])]
+    os.makedirs(os.path.join(folder, "speechd-log"))
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w", encoding="utf-8") as conf:
+        conf.writelines(lines)
+        conf.write(f'LogLevel 5\nLogDir "{os.path.join(folder, "speechd-log")}"\nAudioOutputMethod "alsa"\n'
+                   'DefaultModule espeak-ng\nDefaultLanguage "ru"\n')
     with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
         asoundrc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
     prefs = os.path.join(folder, "orca")
@@ -508,6 +586,7 @@ def main():
     namespaced = False
     try:
         home_env, prefs = private_home(folder)
+        server["log"] = os.path.join(folder, "speechd-log", "speech-dispatcher.log")
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANGUAGE", "LOCPATH")}
         env.update(home_env)
         env.update(russian_locale(folder, log))
@@ -586,6 +665,9 @@ def main():
             log.seek(0)
             with open(os.environ["KORNYAVKA_ORCA_LOG"], "w") as kept:
                 kept.write(log.read())
+        speechd_log = os.path.join(folder, "speechd-log", "speech-dispatcher.log")
+        if os.environ.get("KORNYAVKA_SPEECHD_LOG") and os.path.isfile(speechd_log):
+            shutil.copyfile(speechd_log, os.environ["KORNYAVKA_SPEECHD_LOG"])
         if checks.failed:
             log.seek(0)
             print("--- what was heard and logged ---\n" + log.read()[-6000:], file=sys.stderr)
