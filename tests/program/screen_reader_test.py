@@ -11,11 +11,15 @@ once. The test presses keys with xdotool (Tab, Space, Orca's left-click command 
 clicks the real mouse, and checks, step by step, what is heard and brailled against what is on show, read through the
 accessibility bus, and that nothing cuts the program's announcements short before the pupil's next key. Every wait is
 bounded; everything the test started is ended, and checked to be. Braille is on in Orca's settings with no display
-attached: Orca logs the lines all the same.
+attached: Orca logs the lines all the same. The speech server, configured as Debian configures it, logs at its level 5
+what it really says, with the symbols it names spelled out: the test reads that log too (speech_server_log.py), checks
+that none of the program's words comes out with a colon, hyphen or dash named, and, as a listener would hear it, that
+each opening prompt is said whole, and how soon after the key it begins.
 
 Usage: screen_reader_test.py <kornyavka executable>; run under xvfb-run and dbus-run-session, with Debian's
 /usr/bin/python3 (the one that has python3-pyatspi). KORNYAVKA_ORCA_LOG names a file to keep what was heard and
-brailled in; KORNYAVKA_ORCA_DEBUG one to keep Orca's whole debug log in.
+brailled in; KORNYAVKA_ORCA_DEBUG one to keep Orca's whole debug log in; KORNYAVKA_SPEECHD_LOG one to keep the speech
+server's log in.
 """
 
 import json
@@ -362,7 +366,7 @@ def steps(screen):
         Step("Tab: the next option and its hint", ("Tab",), lambda: [exact("Вариант 3"), exact(LEFT_PRESS_HINT)]),
         Step("Space on an option opens nothing: where am I finds Вариант 3 still", ("space", WHERE_AM_I),
              lambda: [exact("пробел"), r"Вариант 3"], unheard=TITLE_HEARD.format("Вариант 3")),
-        opening("Orca's left click on Вариант 3: its title, Повторить in focus and its hint, then the prompt", "Вариант 3",
+        opening("Orca's left click on Вариант 3: its title, Повторить in focus without its hint, then the prompt", "Вариант 3",
                 screen, (LEFT_CLICK,)),
         Step("Space on Повторить leaves nothing: where am I finds it still", ("space", WHERE_AM_I),
              lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка"], unheard=TITLE_HEARD.format(TITLE_MENU)),
@@ -455,7 +459,7 @@ def listen_to_the_prompt(step, prompt):
                  f"{found}; before it: {before}")
     if whole:
         server["openings"].append((step.what, found.onset - opened, before))
-        print(f"    the prompt begins {found.onset - opened:.2f} s after the key, after {before}", file=sys.stdout)
+        print(f"    the prompt begins {found.onset - opened:.2f} s after the key, after {before}", flush=True)
 
 
 # Orca's own words that hold a symbol's name: a radio button's role ("радио-кнопка") and its echo of the keypad's minus.
