@@ -487,7 +487,8 @@ def run(program, speech, bus_env, log, started):
         elif patience > 15:
             patience = 15
     check_server_words()
-    results = [text for kind, text, _ in speech.events_since(0) if kind == "braille" and re.match(r"^(не)?верно\. \d+ из ", text)]
+    results = [text for kind, text, _ in speech.events_since(0)
+               if kind == "braille" and re.match(rf"^(не)?верно\. \D*\d+ из {QUESTIONS}", text)]
     checks.check(results and all(len(text) <= 32 and re.search(r", (оценка \d|учи правила!)$", text) for text in results),
                  "the verdict, the count and the grade fit a braille display of 32 cells", f"brailled: {results}")
     if server["openings"]:
