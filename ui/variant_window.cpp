@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
@@ -140,6 +141,9 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     label6->setVisible(false);
     label4 = PlaceLabel(this, design.Label4);
     label3 = PlaceLabel(this, design.Label3);
+    // Review reads the captions before their values, without the dash that a speech server would name.
+    label2->setAccessibleName(SpokenCaption(label2->text()));
+    label4->setAccessibleName(SpokenCaption(label4->text()));
     command4 = PlaceButton(this, design.Command4);
     command3 = PlaceButton(this, design.Command3);
     // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
@@ -188,6 +192,7 @@ bool VariantWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (SwallowsLeftOverClick(watched, event))
         return true;
+    QuietResetHintAtOpening(watched, event);
     if (watched != command4 || !IsLeftPress(event))
         return QWidget::eventFilter(watched, event);
     Command4MouseDown();
@@ -211,6 +216,24 @@ bool VariantWindow::SwallowsLeftOverClick(const QObject* watched, const QEvent* 
         return leftOver;
     }
     return false;
+}
+
+void VariantWindow::QuietResetHintAtOpening(const QObject* watched, const QEvent* event)
+{
+    // A screen reader tells the window's title and the button in focus, with its hint, before the opening prompt; the
+    // reset button's hint would hold the prompt back by two seconds. So the window opens on it without the hint, and
+    // the hint is back once the focus has left it, for every later pass.
+    // Not when the window merely loses the activation: the focus stays on the button, and a screen reader speaks a
+    // new hint of the control it is on.
+    const auto movedOn = [event] {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (watched == this && event->type() == QEvent::Show && focusWidget() == command4)
+        command4->setAccessibleDescription(QString());
+    else if (watched == command4 && event->type() == QEvent::FocusOut && movedOn() && command4->accessibleDescription().isEmpty())
+        // Queued behind the new focus, so that the screen reader is on that one already.
+        QTimer::singleShot(0, command4, [this] { command4->setAccessibleDescription(SpokenResetHint()); });
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)

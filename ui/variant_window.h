@@ -49,6 +49,7 @@ private:
     // Takes the second click of a double click the pupil began on the window shown before this one (the first press
     // brought this one up under the pointer), so that it answers nothing.
     bool SwallowsLeftOverClick(const QObject* watched, const QEvent* event);
+    void QuietResetHintAtOpening(const QObject* watched, const QEvent* event);
 
     void ShowQuizState();
     void ShowSeconds();

@@ -176,8 +176,8 @@ def run(program, log):
     squares = [c for c in controls if name_of(c).startswith("Ответ ")]
     checks.require(len(squares) == QUESTIONS, "twenty progress squares are found", f"{len(squares)}")
     names = [name_of(s) for s in squares]
-    checks.check(names == [f"Ответ {k} из 20: нет ответа" for k in range(1, QUESTIONS + 1)],
-                 "each square reads Ответ k из 20: нет ответа before the first answer", f"{names[:3]}...")
+    checks.check(names == [f"Ответ {k} из 20, нет ответа" for k in range(1, QUESTIONS + 1)],
+                 "each square reads Ответ k из 20, нет ответа before the first answer", f"{names[:3]}...")
     checks.check(all(s.getRole() == pyatspi.ROLE_LABEL for s in squares), "the squares are announced as texts",
                  squares[0].getRoleName())
     prompts = [c for c in controls if c.getRole() == pyatspi.ROLE_LABEL and showing(c) and PROMPT.match(name_of(c))]
@@ -190,26 +190,26 @@ def run(program, log):
         since = time.monotonic()
         press(buttons[letter])
         square = squares[k]
-        if not wait_for(lambda: not name_of(square).endswith(": нет ответа"), 5):
+        if not wait_for(lambda: not name_of(square).endswith(", нет ответа"), 5):
             checks.require(False, f"square {k + 1} changes after answer {k + 1}", name_of(square))
         return since
 
     since = answer(0, "и")
     first = name_of(squares[0])
-    checks.check(first in ("Ответ 1 из 20: верно", "Ответ 1 из 20: неверно"), "square 1 reads верно or неверно", first)
+    checks.check(first in ("Ответ 1 из 20, верно", "Ответ 1 из 20, неверно"), "square 1 reads верно or неверно", first)
     checks.check(wait_for(lambda: events_from(squares[0], "object:property-change:accessible-name", since), 5),
                  "the change of square 1 is announced on the bus")
     rest = [name_of(s) for s in squares[1:]]
-    checks.check(rest == [f"Ответ {k} из 20: нет ответа" for k in range(2, QUESTIONS + 1)],
+    checks.check(rest == [f"Ответ {k} из 20, нет ответа" for k in range(2, QUESTIONS + 1)],
                  "the other squares still read нет ответа")
     checks.check(showing(label1) and PROMPT.match(name_of(label1)), "the next prompt is on show", name_of(label1))
 
     for k in range(1, QUESTIONS):
         since = answer(k, LETTERS[k % len(LETTERS)])
     names = [name_of(s) for s in squares]
-    checks.check(all(re.fullmatch(rf"Ответ {k + 1} из 20: (верно|неверно)", n) for k, n in enumerate(names)),
+    checks.check(all(re.fullmatch(rf"Ответ {k + 1} из 20, (верно|неверно)", n) for k, n in enumerate(names)),
                  "after twenty answers every square reads верно or неверно", f"{names}")
-    correct = sum(n.endswith(": верно") for n in names)
+    correct = sum(n.endswith(", верно") for n in names)
 
     label5, label6 = control_at(variant, "Variant3_Label5"), control_at(variant, "Variant3_Label6")
     checks.require(label5 is not None and label6 is not None, "the count and the grade are found at their places")

@@ -11,11 +11,15 @@ once. The test presses keys with xdotool (Tab, Space, Orca's left-click command 
 clicks the real mouse, and checks, step by step, what is heard and brailled against what is on show, read through the
 accessibility bus, and that nothing cuts the program's announcements short before the pupil's next key. Every wait is
 bounded; everything the test started is ended, and checked to be. Braille is on in Orca's settings with no display
-attached: Orca logs the lines all the same.
+attached: Orca logs the lines all the same. The speech server, configured as Debian configures it, logs at its level 5
+what it really says, with the symbols it names spelled out: the test reads that log too (speech_server_log.py), checks
+that none of the program's words comes out with a colon, hyphen or dash named, and, as a listener would hear it, that
+each opening prompt is said whole, and how soon after the key it begins.
 
 Usage: screen_reader_test.py <kornyavka executable>; run under xvfb-run and dbus-run-session, with Debian's
 /usr/bin/python3 (the one that has python3-pyatspi). KORNYAVKA_ORCA_LOG names a file to keep what was heard and
-brailled in; KORNYAVKA_ORCA_DEBUG one to keep Orca's whole debug log in.
+brailled in; KORNYAVKA_ORCA_DEBUG one to keep Orca's whole debug log in; KORNYAVKA_SPEECHD_LOG one to keep the speech
+server's log in.
 """
 
 import json
@@ -34,12 +38,14 @@ from typing import Callable, NamedTuple
 
 from gi.repository import Gio
 
+import speech_server_log
 from process_support import (LAUNCHERS, PROMPT, QUESTIONS, TITLE_MENU, Abort, Checks, accessibility_bus_daemons,
                              alive, command_of, descendants, end_by_pid, end_process, grade_of, program_under_test,
                              start_time, wait_for)
 
-LEFT_PRESS_HINT = "открывается левой кнопкой мыши"
-RESET_HINT = "срабатывает от левой кнопки мыши"
+# The hints name the keys of Orca's left click in both layouts.
+LEFT_PRESS_HINT = "косая или капс лок 7"
+RESET_HINT = LEFT_PRESS_HINT
 # Orca's keys in the keyboard layout that KORNYAVKA_ORCA_LAYOUT names. Desktop (the default): the keypad's slash
 # clicks the left button on the object in focus, Enter tells where the pupil is, minus enters and leaves review,
 # Page Up and Home step to the next and the previous line, and with the Orca key (Insert) the middle key reads the
@@ -58,6 +64,7 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
 # Orca cuts its speech only through this one call, which logs the line; a key, a mouse press and a window left call it.
 INTERRUPTED = "DEFAULT: Interrupting presentation"
+SPEECHD_CONF = "/etc/speech-dispatcher/speechd.conf"
 
 
 checks = Checks()
@@ -184,8 +191,21 @@ class Speech:
         return result[0], result[1]
 
 
+# When each key went down, by the wall clock that the speech server's log keeps too.
+pressed = []
+
+
 def press(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True, timeout=20)
+    """Presses the keys one after another as a person does: each modifier held, then the key, each down for some
+    tens of milliseconds; an instant tap of xdotool's can leave Orca's Caps Lock modifier stuck at a window switch."""
+    for key in keys:
+        names = key.split("+")
+        downs = [word for name in names for word in ("keydown", name, "sleep", "0.04")]
+        subprocess.run(["xdotool", *downs[:-2]], check=True, timeout=20)
+        pressed.append((key, time.time()))
+        ups = [word for name in reversed(names) for word in ("sleep", "0.04", "keyup", name)]
+        subprocess.run(["xdotool", *ups], check=True, timeout=20)
+        time.sleep(0.15)
 
 
 def exact(text):
@@ -239,7 +259,7 @@ class Bus:
     def answered(self, window, k):
         """The name of square k once it tells the answer's verdict."""
         names = self.squares(window)
-        return names[k] if len(names) > k and not names[k].endswith(": нет ответа") else None
+        return names[k] if len(names) > k and not names[k].endswith(", нет ответа") else None
 
 
 class Screen:
@@ -260,19 +280,21 @@ class Screen:
         """After answer k (from 0): what is heard, from the square it coloured and the prompt or result now on show."""
         square = wait_for(lambda: self.bus.answered(self.window, k), 5)
         checks.require(square, f"answer {k + 1} colours square {k + 1}")
-        verdict = "верно" if square.endswith(": верно") else "неверно"
+        verdict = "верно" if square.endswith(", верно") else "неверно"
         if k + 1 < QUESTIONS:
             self.prompt = wait_for(lambda: self.bus.prompt(self.window), 5) or ""
             return f"{verdict}. {spoken(self.prompt)}"
-        correct = sum(name.endswith(": верно") for name in self.bus.squares(self.window))
-        return f"{verdict}. Правильных ответов {correct} из {QUESTIONS}. {grade_of(correct)}"
+        correct = sum(name.endswith(", верно") for name in self.bus.squares(self.window))
+        grade = grade_of(correct)
+        return f"{verdict}. {correct} из {QUESTIONS}, {grade[0].lower()}{grade[1:]}"
 
     def review_lines(self):
+        """The captions of the result row and the time line are read without their dashes."""
         squares = " ".join(self.bus.squares(self.window))
-        correct = squares.count(": верно")
-        counts = f"Верно: {correct}, неверно: {QUESTIONS - correct}, без ответа: 0"
-        return [re.escape(squares), exact(counts), rf"^Правильных ответов -\s+{correct} {re.escape(grade_of(correct))}$",
-                r"^Время - \d+ Повторить Выход$"]
+        correct = squares.count(", верно")
+        counts = f"Верно {correct}, неверно {QUESTIONS - correct}, без ответа 0"
+        return [re.escape(squares), exact(counts), rf"^Правильных ответов\s+{correct} {re.escape(grade_of(correct))}$",
+                r"^Время \d+ Повторить Выход$"]
 
 
 class Step(NamedTuple):
@@ -284,26 +306,28 @@ class Step(NamedTuple):
     brailled: Callable[[], list] = lambda: []  # the patterns of braille lines shown, in this order
     act: Callable[[], None] = lambda: None  # what the pupil does besides the keys, such as a click of the mouse
     uncut: Callable[[], str] = None  # the pattern of an announcement that nothing may cut short before the next key
+    opens: bool = False  # a variant opens: the pupil listens to the end of its prompt as the speech server says it
+    title: str = ""  # the pattern of the window's title, which Orca says first as a window comes up, if it does
 
 
 def click_option(bus, name):
     """A click of the real mouse's left button on an option of the menu."""
     centre = bus.option_centre(name)
     checks.require(centre is not None, f"the menu shows {name}")
-    subprocess.run(["xdotool", "mousemove", "--sync", str(centre[0]), str(centre[1]), "click", "1"], check=True,
-                   timeout=20)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(centre[0]), str(centre[1])], check=True, timeout=20)
+    subprocess.run(["xdotool", "mousedown", "1", "sleep", "0.06", "mouseup", "1"], check=True, timeout=20)
+    pressed.append(("click", time.time() - 0.06))
 
 
 def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить"):
-    """A variant comes up: the window's title and the button in focus (with its hint), and only then the prompt. The
-    braille display shows the focus in its window and program, then the prompt."""
-    hint = [exact(RESET_HINT)] if focus == "Повторить" else []
-    return Step(what, keys, lambda: [TITLE_HEARD.format(title), exact(f"{focus} нажимаемая кнопка"), *hint,
-                                     notification(spoken(screen.prompt))],
-                lambda: screen.variant_comes_up(title),
+    """A variant comes up: the window's title and the button in focus, without its hint, and then the prompt. The
+    braille display shows the focus in its window and program, then the prompt. The pupil listens to the prompt's
+    end."""
+    return Step(what, keys, lambda: [exact(f"{focus} нажимаемая кнопка"), notification(spoken(screen.prompt))],
+                lambda: screen.variant_comes_up(title), unheard=re.escape(RESET_HINT), title=TITLE_HEARD.format(title),
                 brailled=lambda: [exact(f"Корнявка приложение {title} рамка {focus} нажимаемая кнопка"),
                                   notification(spoken(screen.prompt))],
-                act=act, uncut=lambda: notification(spoken(screen.prompt)))
+                act=act, uncut=lambda: notification(spoken(screen.prompt)), opens=True)
 
 
 def prompt_in_review(screen):
@@ -312,17 +336,16 @@ def prompt_in_review(screen):
     the line before it short, so the pupil need not hear the twenty squares to the end."""
     return Step("review from the bottom line: the counts, the squares one by one, and five lines up the prompt",
                 (REVIEW, PREVIOUS_LINE, PREVIOUS_LINE, CURRENT_OBJECT, *([PREVIOUS_LINE] * 3), REVIEW),
-                lambda: [exact("Верно: 0, неверно: 0, без ответа: 20"), r"^Ответ 1 из 20: нет ответа Ответ 2 из 20",
-                         r"^Ответ 1 из 20: нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
+                lambda: [exact("Верно 0, неверно 0, без ответа 20"), r"^Ответ 1 из 20, нет ответа Ответ 2 из 20",
+                         r"^Ответ 1 из 20, нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
 
 
-def back_to_menu(option, title_heard=True):
-    """Orca's click on Повторить. After a few openings Orca now and then leaves out the menu's title as it comes back
-    (seen once in several runs, after an opening by the mouse); the braille line shows the menu as the context all the
-    same, and so does the option's line."""
-    title = [TITLE_HEARD.format(TITLE_MENU)] if title_heard else []
+def back_to_menu(option):
+    """Orca's click on Повторить: the menu's title, then the option; the braille line shows the menu as the context,
+    and so does the option's line."""
     return Step(f"Orca's left click on Повторить: back in the menu, on {option}", (LEFT_CLICK,),
-                lambda: [*title, r"^" + option], brailled=lambda: [rf"Корнявка рамка &=y {option} радио-кнопка$"])
+                lambda: [r"^" + option], brailled=lambda: [rf"Корнявка рамка &=y {option} радио-кнопка$"],
+                title=TITLE_HEARD.format(TITLE_MENU))
 
 
 def steps(screen):
@@ -342,11 +365,10 @@ def steps(screen):
         Step("Tab: the next option and its hint", ("Tab",), lambda: [exact("Вариант 3"), exact(LEFT_PRESS_HINT)]),
         Step("Space on an option opens nothing: where am I finds Вариант 3 still", ("space", WHERE_AM_I),
              lambda: [exact("пробел"), r"Вариант 3"], unheard=TITLE_HEARD.format("Вариант 3")),
-        opening("Orca's left click on Вариант 3: its title, Повторить in focus and its hint, then the prompt", "Вариант 3",
-                screen, (LEFT_CLICK,)),
-        Step("Space on Повторить leaves nothing: where am I finds it still, with its hint", ("space", WHERE_AM_I),
-             lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка.*" + RESET_HINT],
-             unheard=TITLE_HEARD.format(TITLE_MENU)),
+        opening("Orca's left click on Вариант 3: its title, Повторить in focus without its hint, then the prompt",
+                "Вариант 3", screen, (LEFT_CLICK,)),
+        Step("Space on Повторить leaves nothing: where am I finds it still", ("space", WHERE_AM_I),
+             lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка"], unheard=TITLE_HEARD.format(TITLE_MENU)),
         Step("Tab twice: Выход, then the letter и", ("Tab", "Tab"),
              lambda: [exact("Выход нажимаемая кнопка"), exact("и нажимаемая кнопка")]),
         *answers,
@@ -358,15 +380,15 @@ def steps(screen):
         opening("Orca's left click on Вариант 3 again: the prompt drawn last, after the focus", "Вариант 3", screen,
                 (LEFT_CLICK,)),
         prompt_in_review(screen),
-        back_to_menu("Вариант 3", title_heard=False),
+        back_to_menu("Вариант 3"),
         opening("a click of the mouse on Вариант 5: the prompt after the focus", "Вариант 5", screen,
                 act=lambda: click_option(screen.bus, "Вариант 5")),
         prompt_in_review(screen),
-        back_to_menu("Вариант 5", title_heard=False),
+        back_to_menu("Вариант 5"),
         opening("a click of the mouse on Вариант 6: the prompt after the focus", "Вариант 6", screen,
                 act=lambda: click_option(screen.bus, "Вариант 6")),
         prompt_in_review(screen),
-        back_to_menu("Вариант 6", title_heard=False),
+        back_to_menu("Вариант 6"),
         Step("Shift+Tab: Вариант 1 and its hint", ("shift+Tab",), lambda: [exact("Вариант 1"), exact(LEFT_PRESS_HINT)]),
         opening("Orca's left click on Вариант 1: the prompt after the focus, which is on Выход", "Вариант 1", screen,
                 (LEFT_CLICK,), focus="Выход"),
@@ -387,6 +409,8 @@ def take(speech, step, patience, screen):
     missing = [pattern for pattern, heard in zip(patterns, found) if heard is None]
     heard = speech.since(mark)
     checks.check(not missing, step.what, f"not heard: {missing}; heard: {heard}")
+    if step.title:
+        titles.append((step.what, any(re.search(step.title, u) for u in heard[: end - mark])))
     if step.unheard:
         wrong = [u for u in heard[: end - mark] if re.search(step.unheard, u)]
         checks.check(not wrong, f"{step.what}: nothing else", f"heard: {wrong}")
@@ -403,7 +427,60 @@ def take(speech, step, patience, screen):
         cut = [i for i, (kind, _, _) in enumerate(later) if kind == "interrupted" and said and i > said[-1]]
         checks.check(said and not cut, f"{step.what}: nothing cuts it short before the next key",
                      f"after it: {[(kind, text) for kind, text, _ in later[said[-1]:]] if said else later}")
+    if step.opens and not missing:
+        listen_to_the_prompt(step, spoken(screen.prompt))
     return not missing
+
+
+# Whether Orca told each window's title as it came up, before the focus. It leaves one out now and then (twice in about
+# eighty windows seen, after its own click): handling that click, it may find the new window active before
+# the window's activation reaches it, and then takes the activation for nothing new.
+titles = []
+
+
+# What the speech server says, as its log tells it, and how soon each opening prompt begins after its key.
+server = {"log": None, "openings": []}
+
+
+def server_heard():
+    return speech_server_log.heard(speech_server_log.read(server["log"]))
+
+
+def listen_to_the_prompt(step, prompt):
+    """Waits until the speech server has said the opening prompt to its end, as it would to a listener, and checks
+    that nothing cut it short or dropped it; notes how long after the key it began and what was said before it."""
+    opened = pressed[-1][1]
+
+    def prompt_heard():
+        return next((h for h in server_heard() if h.message.arrived >= opened and h.message.text.rstrip(".") == prompt),
+                    None)
+
+    found = wait_for(prompt_heard, 5)
+    if found and found.end is not None and found.end > time.time():
+        time.sleep(found.end - time.time() + 0.3)
+        found = prompt_heard()
+    whole = found is not None and found.onset is not None and not found.cut
+    before = [h.message.text for h in server_heard() if opened <= h.message.arrived and found
+              and h.onset is not None and h.onset < found.onset]
+    since = [(h.message.text, h.onset and round(h.onset - opened, 2), h.cut) for h in server_heard()
+             if h.message.arrived >= opened - 1]
+    checks.check(whole, f"{step.what}: the speech server says it whole", f"{found}; said since the key: {since}")
+    if whole:
+        server["openings"].append((step.what, found.onset - opened, before))
+        print(f"    the prompt begins {found.onset - opened:.2f} s after the key, after {before}", flush=True)
+
+
+# Orca's own words that hold a symbol's name: a radio button's role ("радио-кнопка") and its echo of the keypad's minus.
+ORCA_OWN = re.compile(r"радио дефис кнопка|^тире$")
+NAMED_SYMBOL = re.compile(r"двоеточие|дефис|тире")
+
+
+def check_server_words():
+    """Nothing of the program's own words reaches the listener with a symbol named."""
+    said = [h.message.text for h in server_heard()]
+    named = [text for text in said if NAMED_SYMBOL.search(ORCA_OWN.sub("", text))]
+    checks.check(said and not named, "the speech server names no colon, hyphen or dash in the program's words",
+                 f"said: {named[:4]}")
 
 
 def run(program, speech, bus_env, log, started):
@@ -417,7 +494,19 @@ def run(program, speech, bus_env, log, started):
             patience = 3
         elif patience > 15:
             patience = 15
-    ticks = [u for u in speech.since(0) if re.fullmatch(r"\d+\.?", u) or "Время -" in u and "Повторить" not in u]
+    check_server_words()
+    told = [what for what, heard in titles if heard]
+    checks.check(len(told) * 2 > len(titles), "most windows are told by their titles as they come up",
+                 f"left out at: {[what for what, heard in titles if not heard]}")
+    results = [text for kind, text, _ in speech.events_since(0)
+               if kind == "braille" and re.match(rf"^(не)?верно\. \D*\d+ из {QUESTIONS}", text)]
+    graded = [text for text in results if len(text) <= 32 and re.search(r", (оценка \d|учи правила!)$", text)]
+    checks.check(results and graded == results,
+                 "the verdict, the count and the grade fit a braille display of 32 cells", f"brailled: {results}")
+    if server["openings"]:
+        delays = [delay for _, delay, _ in server["openings"]]
+        print(f"measured: the opening prompt begins {min(delays):.2f} to {max(delays):.2f} s after the key or click")
+    ticks = [u for u in speech.since(0) if re.fullmatch(r"\d+\.?", u) or "Время" in u and "Повторить" not in u]
     checks.check(not ticks, "the seconds are never spoken unasked", f"heard: {ticks}")
     latin = [text for kind, text, _ in speech.events_since(0) if kind == "braille" and "kornyavka" in text.lower()]
     checks.check(not latin, "braille names the program «Корнявка», never by its executable", f"brailled: {latin[:3]}")
@@ -452,10 +541,16 @@ def private_home(folder):
     runtime = os.path.join(folder, "runtime")
     os.makedirs(os.path.join(config, "speech-dispatcher"))
     os.makedirs(runtime, mode=0o700)
-    # The speech server speaks Russian with espeak-ng, and its sound goes nowhere.
-    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
-        conf.write('AudioOutputMethod "alsa"\nDefaultModule espeak-ng\nDefaultLanguage "ru"\n'
-                   'SymbolsPreproc "char"\nSymbolsPreprocFile "symbols.dic"\n')
+    # The speech server as Debian configures it (its tables of the symbols it names), speaking Russian with
+    # espeak-ng; its sound goes nowhere, and it logs everything it says into the folder.
+    with open(SPEECHD_CONF, encoding="utf-8") as debian:
+        lines = [line for line in debian if line.split()[:1] not in (["LogLevel"], ["LogDir"], ["AudioOutputMethod"],
+                                                                     ["DefaultModule"], ["DefaultLanguage"])]
+    os.makedirs(os.path.join(folder, "speechd-log"))
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w", encoding="utf-8") as conf:
+        conf.writelines(lines)
+        conf.write(f'LogLevel 5\nLogDir "{os.path.join(folder, "speechd-log")}"\nAudioOutputMethod "alsa"\n'
+                   'DefaultModule espeak-ng\nDefaultLanguage "ru"\n')
     with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
         asoundrc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
     prefs = os.path.join(folder, "orca")
@@ -508,6 +603,7 @@ def main():
     namespaced = False
     try:
         home_env, prefs = private_home(folder)
+        server["log"] = os.path.join(folder, "speechd-log", "speech-dispatcher.log")
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANGUAGE", "LOCPATH")}
         env.update(home_env)
         env.update(russian_locale(folder, log))
@@ -586,6 +682,9 @@ def main():
             log.seek(0)
             with open(os.environ["KORNYAVKA_ORCA_LOG"], "w") as kept:
                 kept.write(log.read())
+        speechd_log = os.path.join(folder, "speechd-log", "speech-dispatcher.log")
+        if os.environ.get("KORNYAVKA_SPEECHD_LOG") and os.path.isfile(speechd_log):
+            shutil.copyfile(speechd_log, os.environ["KORNYAVKA_SPEECHD_LOG"])
         if checks.failed:
             log.seek(0)
             print("--- what was heard and logged ---\n" + log.read()[-6000:], file=sys.stderr)

@@ -432,7 +432,7 @@ void MainMenuWindowTest::shouldHintLeftButtonOnEveryOption()
     // A screen reader speaks the description after the name; Space, its usual way to press, does nothing here.
     for (int number = 1; number <= VariantCount; ++number) {
         QCOMPARE(menu->Option(number)->accessibleName(), QStringLiteral("Вариант %1").arg(number));
-        QCOMPARE(menu->Option(number)->accessibleDescription(), QStringLiteral("открывается левой кнопкой мыши"));
+        QCOMPARE(menu->Option(number)->accessibleDescription(), QStringLiteral("косая или капс лок 7"));
     }
 }
 

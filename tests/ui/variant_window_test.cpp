@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +160,10 @@ private slots:
     void shouldSumUpTheSquaresOnALineOfTheirOwn();
     void shouldReadAsAWindowOfSquaresThatAreTexts();
     void shouldHintLeftButtonOnResetOnly();
+    void shouldOpenOnResetWithoutItsHint_data();
+    void shouldOpenOnResetWithoutItsHint();
+    void shouldGiveTheEarNoSymbolThatASpeechServerNames_data();
+    void shouldGiveTheEarNoSymbolThatASpeechServerNames();
 };
 
 void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
@@ -672,18 +677,18 @@ void VariantWindowTest::shouldNameSquaresAndPromptForAssistiveTechnology()
 {
     Harness harness(1);
     QVERIFY(harness.Show());
-    QCOMPARE(harness.Find(SquareName(2))->accessibleName(), QStringLiteral("Ответ 3 из 20: нет ответа"));
+    QCOMPARE(harness.Find(SquareName(2))->accessibleName(), QStringLiteral("Ответ 3 из 20, нет ответа"));
     harness.Answer(true);
     harness.Answer(false);
-    QCOMPARE(harness.Find(SquareName(0))->accessibleName(), QStringLiteral("Ответ 1 из 20: верно"));
-    QCOMPARE(harness.Find(SquareName(1))->accessibleName(), QStringLiteral("Ответ 2 из 20: неверно"));
-    QCOMPARE(harness.Find(SquareName(2))->accessibleName(), QStringLiteral("Ответ 3 из 20: нет ответа"));
+    QCOMPARE(harness.Find(SquareName(0))->accessibleName(), QStringLiteral("Ответ 1 из 20, верно"));
+    QCOMPARE(harness.Find(SquareName(1))->accessibleName(), QStringLiteral("Ответ 2 из 20, неверно"));
+    QCOMPARE(harness.Find(SquareName(2))->accessibleName(), QStringLiteral("Ответ 3 из 20, нет ответа"));
     QCOMPARE(harness.Label("Label1")->accessibleName(), PromptName(harness.Label("Label1")->text()));
     QCOMPARE(harness.Button("Command6")->accessibleName(), QStringLiteral("Я"));
     QCOMPARE(harness.Button("Command4")->accessibleName(), QStringLiteral("Повторить"));
 
     QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
-    QCOMPARE(harness.Find(SquareName(0))->accessibleName(), QStringLiteral("Ответ 1 из 20: нет ответа"));
+    QCOMPARE(harness.Find(SquareName(0))->accessibleName(), QStringLiteral("Ответ 1 из 20, нет ответа"));
 }
 
 void VariantWindowTest::shouldNameCountAndGradeWhenRunEnds()
@@ -693,7 +698,11 @@ void VariantWindowTest::shouldNameCountAndGradeWhenRunEnds()
     harness.AnswerItems(QuestionCount, 19);
     QCOMPARE(harness.Label("Label5")->accessibleName(), QStringLiteral("19"));
     QCOMPARE(harness.Label("Label6")->accessibleName(), QStringLiteral("Оценка 4"));
-    QCOMPARE(harness.Label("Label2")->accessibleName(), QStringLiteral("Правильных ответов - "));
+    // Read without the dash that leads on to the count: a speech server would name it.
+    QCOMPARE(harness.Label("Label2")->text(), QStringLiteral("Правильных ответов - "));
+    QCOMPARE(harness.Label("Label2")->accessibleName(), QStringLiteral("Правильных ответов"));
+    QCOMPARE(harness.Label("Label4")->text(), QStringLiteral("Время -"));
+    QCOMPARE(harness.Label("Label4")->accessibleName(), QStringLiteral("Время"));
 }
 
 void VariantWindowTest::shouldNameTheGapForTheEar_data()
@@ -754,15 +763,13 @@ void VariantWindowTest::shouldSpeakAsTheRunGoes_data()
     QTest::addRow("prompt_as_the_window_comes_up") << 3 << QList<bool> {} << false << "{prompt}" << 1;
     QTest::addRow("verdict_and_next_prompt_right") << 4 << run(3, 0) << false << "верно. {prompt}" << 4;
     QTest::addRow("verdict_and_next_prompt_wrong") << 4 << run(0, 3) << false << "неверно. {prompt}" << 4;
-    QTest::addRow("count_and_grade_all_right") << 2 << run(QuestionCount, 0) << false << "верно. Правильных ответов 20 из 20. Оценка 5"
-                                               << 1 + QuestionCount;
-    QTest::addRow("count_and_grade_last_wrong")
-        << 2 << run(19, 1) << false << "неверно. Правильных ответов 19 из 20. Оценка 4" << 1 + QuestionCount;
-    QTest::addRow("count_and_grade_all_wrong") << 2 << run(0, QuestionCount) << false << "неверно. Правильных ответов 0 из 20. Учи правила!"
+    QTest::addRow("count_and_grade_all_right") << 2 << run(QuestionCount, 0) << false << "верно. 20 из 20, оценка 5" << 1 + QuestionCount;
+    QTest::addRow("count_and_grade_last_wrong") << 2 << run(19, 1) << false << "неверно. 19 из 20, оценка 4" << 1 + QuestionCount;
+    QTest::addRow("count_and_grade_all_wrong") << 2 << run(0, QuestionCount) << false << "неверно. 0 из 20, учи правила!"
                                                << 1 + QuestionCount;
     // Kept for the window's next showing, not spoken.
     QTest::addRow("nothing_on_answers_after_run")
-        << 5 << run(18, 2) + QList<bool> { true, false } << false << "Правильных ответов 18 из 20. Оценка 3" << 1 + QuestionCount;
+        << 5 << run(18, 2) + QList<bool> { true, false } << false << "18 из 20, оценка 3" << 1 + QuestionCount;
     QTest::addRow("last_prompt_after_reset") << 6 << run(QuestionCount, 0) << true << "{prompt}" << 2 + QuestionCount;
 }
 
@@ -833,7 +840,7 @@ void VariantWindowTest::shouldSumUpTheSquaresOnALineOfTheirOwn()
     harness.AnswerItems(3, 2);
     auto* summary = harness.Find(QStringLiteral("StripSummary"));
     QVERIFY(summary);
-    QCOMPARE(summary->accessibleName(), QStringLiteral("Верно: 2, неверно: 1, без ответа: 17"));
+    QCOMPARE(summary->accessibleName(), QStringLiteral("Верно 2, неверно 1, без ответа 17"));
     // One pixel high, just below the strip and as wide: a screen reader's review reads it as a line of its own.
     const QRect first(harness.Find(SquareName(0))->mapToGlobal(QPoint(0, 0)), harness.Find(SquareName(0))->size());
     const QRect last(harness.Find(SquareName(19))->mapToGlobal(QPoint(0, 0)), harness.Find(SquareName(19))->size());
@@ -884,9 +891,79 @@ void VariantWindowTest::shouldKeepTheVoiceOutOfSightAndFocus()
 void VariantWindowTest::shouldHintLeftButtonOnResetOnly()
 {
     Harness harness(3);
-    QCOMPARE(harness.Button("Command4")->accessibleDescription(), QStringLiteral("срабатывает от левой кнопки мыши"));
+    QCOMPARE(harness.Button("Command4")->accessibleDescription(), QStringLiteral("косая или капс лок 7"));
     for (const char* name : { "Command1", "Command2", "Command3", "Command5", "Command6" })
         QVERIFY2(harness.Button(QString::fromLatin1(name))->accessibleDescription().isEmpty(), name);
+}
+
+void VariantWindowTest::shouldOpenOnResetWithoutItsHint_data()
+{
+    // The variant and the button the window opens on.
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("opensOn");
+    QTest::addRow("order_b_on_reset") << 3 << "Command4";
+    QTest::addRow("order_a_on_exit") << 1 << "Command3";
+}
+
+void VariantWindowTest::shouldOpenOnResetWithoutItsHint()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, opensOn);
+    Harness harness(variant);
+    QPushButton* reset = harness.Button("Command4");
+    const QString hint = SpokenResetHint();
+    const auto heardOnReset = [&] { return opensOn == QStringLiteral("Command4") ? QString() : hint; };
+    for (int showing = 0; showing < 2; ++showing) {
+        QVERIFY(harness.Show());
+        QCOMPARE(QApplication::focusWidget(), harness.Button(opensOn));
+        // The opening prompt follows the button's name at once.
+        QCOMPARE(reset->accessibleDescription(), heardOnReset());
+        QTest::keyClick(&harness.window, Qt::Key_Tab);
+        QVERIFY(QTest::qWaitFor([&] { return reset->accessibleDescription() == hint; }));
+        // Back on it by the keyboard, it has its hint.
+        while (QApplication::focusWidget() != reset)
+            QTest::keyClick(&harness.window, Qt::Key_Tab);
+        QCOMPARE(reset->accessibleDescription(), hint);
+        // Back from the menu, which has the activation meanwhile, as in the program.
+        harness.Button(opensOn)->setFocus();
+        harness.window.hide();
+        QWidget menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+    }
+}
+
+void VariantWindowTest::shouldGiveTheEarNoSymbolThatASpeechServerNames_data()
+{
+    // The answers given (true for right) before every name and description in the window is read.
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addRow("at_the_start") << QList<bool> {};
+    QTest::addRow("mid_run") << QList<bool> { true, false, true };
+    QTest::addRow("run_over_with_grade") << QList<bool>(QuestionCount, true);
+    QList<bool> failed(QuestionCount, false);
+    QTest::addRow("run_over_told_to_learn") << failed;
+}
+
+void VariantWindowTest::shouldGiveTheEarNoSymbolThatASpeechServerNames()
+{
+    QFETCH(QList<bool>, answers);
+    Harness harness(4);
+    QVERIFY(harness.Show());
+    for (bool right : answers)
+        harness.Answer(right);
+    // What Debian's speech server names at a screen reader's usual punctuation level, outside a sentence's end.
+    static const QRegularExpression named(QStringLiteral("[-‐‑–—:;/\\\\\"()\\[\\]{}|_~^*#@&%<>=+«»]"));
+    QStringList texts;
+    QList<QAccessibleInterface*> queue { QAccessible::queryAccessibleInterface(&harness.window) };
+    while (!queue.isEmpty()) {
+        QAccessibleInterface* item = queue.takeFirst();
+        texts << item->text(QAccessible::Name) << item->text(QAccessible::Description);
+        for (int k = 0; k < item->childCount(); ++k)
+            queue << item->child(k);
+    }
+    QVERIFY(texts.contains(harness.Announcer()->accessibleName()));
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(named), qPrintable(text));
 }
 
 QTEST_MAIN(VariantWindowTest)
