@@ -95,7 +95,7 @@ kill -CONT "$bus"
 end_process "$bus"
 bus=
 
-silent_bus="Корнявка работает без программы чтения с экрана: сеанс D-Bus не отвечает."
+silent_bus="Корнявка работает без связи с экранным диктором: сеанс D-Bus не отвечает."
 
 # A server that accepts and then is silent, or answers the authentication and then nothing; its address in $address.
 start_server() {
@@ -153,7 +153,7 @@ run "no session bus" "Корнявка работает без связи с э�
 started=()
 [ ! -e "$scratch/home/.dbus" ] || started+=("a bus of the toolkit's own was started")
 case_result "no session bus, and none started" "" "${started[@]}"
-run "an address that starts a bus" "Корнявка работает без программы чтения с экрана: сеанса D-Bus нет." 609x463 \
+run "an address that starts a bus" "Корнявка работает без связи с экранным диктором: сеанс D-Bus не найден." 609x463 \
     DBUS_SESSION_BUS_ADDRESS=autolaunch: HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
 started=()
 [ ! -e "$scratch/home/.dbus" ] || started+=("a bus of the toolkit's own was started")
