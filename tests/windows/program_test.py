@@ -82,8 +82,10 @@ def has_text(image, box):
 
 
 class Program:
-    def __init__(self, exe):
-        self.process = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """kornyavka.exe under Wine, in the environment given (this one's by default)."""
+
+    def __init__(self, exe, environment=None):
+        self.process = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment)
 
     def expect_end(self, what):
         try:

@@ -24,18 +24,18 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
 from process_support import LETTERS, QUESTIONS, end_process, grade_of, wait_for  # noqa: E402
-from program_test import (ANSWER_A, EXIT, GREEN, OPTION_1, RED, REPEAT, SQUARE_CENTRES, Failure, click,  # noqa: E402
+from program_test import (ANSWER_A, EXIT, GREEN, OPTION_1, RED, REPEAT, SQUARE_CENTRES, Failure, Program, click,  # noqa: E402
                           painted_menu, painted_variant, screenshot, shown, wait_until, window_named, xdotool)
 
 SPOKEN_PROMPT = r"[а-яё]+, пропуск, л(?:а|о|и|ся|ась|ось|ись)?"
 VERDICT = re.compile(rf"^(верно|неверно)\. ({SPOKEN_PROMPT})$")
-RESULT = re.compile(r"^(верно|неверно)\. Правильных ответов (\d+) из 20\. (.+)$")
+RESULT = re.compile(r"^(верно|неверно)\. (\d+) из 20, (.+)$")
 # What may be invoked, and does something when it is: the answers and "Выход" in a variant, the options in the menu
 # (Invoke ticks one, as Space does).
 INVOKABLE = {"Вариант 1": set(LETTERS) | {"Выход"}, "Корнявка": {f"Вариант {n}" for n in range(1, 7)}}
 
 
-class Run:
+class Run(Program):
     """The program started with the stand-in's record, and what the stand-in has written."""
 
     def __init__(self, exe, ask, record):
@@ -45,8 +45,7 @@ class Run:
             os.remove(record)
         environment = dict(os.environ, KORNYAVKA_UIA_RECORD="Z:" + record.replace("/", "\\"),
                            WINEDLLOVERRIDES="mscoree,mshtml=;uiautomationcore=n")
-        self.process = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                        env=environment)
+        super().__init__(exe, environment)
 
     def lines(self):
         if not os.path.exists(self.record):
@@ -70,15 +69,6 @@ class Run:
         if not any(line.get("dumped") == title for line in lines):
             raise Failure(f"no tree of {title} was recorded: does the program load the stand-in?")
         return Tree(lines[next(i for i, line in enumerate(lines) if line.get("dump") == title):])
-
-    def expect_end(self, what):
-        try:
-            status = self.process.wait(20)
-        except subprocess.TimeoutExpired:
-            end_process(self.process)
-            raise Failure(f"{what} did not end the program")
-        if status != 0:
-            raise Failure(f"{what}: the program ended with status {status}")
 
 
 class Tree:
@@ -157,14 +147,15 @@ def check_run(run, tree):
         raise Failure(f"after the last answer the screen reader is handed {texts[-1]!r}, not the verdict and result")
     verdicts.append(match.group(1))
     correct = verdicts.count("верно")
-    if int(match.group(2)) != correct or match.group(3) != grade_of(correct):
+    grade = grade_of(correct)
+    if int(match.group(2)) != correct or match.group(3) != grade[0].lower() + grade[1:]:
         raise Failure(f"the result {texts[-1]!r} does not sum up the verdicts ({correct} right)")
     for line in notifications:
         element = line["element"]
         if element.get("type") != "StatusBar" or element.get("name") != line["notification"]:
             raise Failure(f"{line['notification']!r} was raised on {element}, not on the status bar holding it")
     for k, verdict in enumerate(verdicts):
-        square = f"Ответ {k + 1} из 20: {verdict}"
+        square = f"Ответ {k + 1} из 20, {verdict}"
         if not tree.named(square):
             raise Failure(f"verdict {k + 1} was {verdict!r}, but the squares are "
                           f"{[e['name'] for e in tree.elements if e.get('name', '').startswith('Ответ')]}")
@@ -173,7 +164,8 @@ def check_run(run, tree):
         raise Failure(f"the status bars are {bars}, not one holding the last words {texts[-1]!r}")
     if tree.hit is None or tree.hit.get("type") != "StatusBar":
         raise Failure(f"at the window's bottom-left corner a screen reader finds {tree.hit}, not the status bar")
-    for name in ("Правильных ответов - ", str(correct), grade_of(correct), "Время -"):
+    # The captions are named for the ear, without their dashes.
+    for name in ("Правильных ответов", str(correct), grade_of(correct), "Время"):
         if not tree.named(name):
             raise Failure(f"the finished window shows no element named {name!r}")
     print(f"ok: the prompt, {QUESTIONS} verdicts each with the next prompt, the result {texts[-1]!r}, each from the "
