@@ -262,6 +262,22 @@ QByteArray PackRows(int size, int bits, const std::vector<int>& values)
     return out;
 }
 
+// The bitmap header of one image of the .ico; every palette entry is used, and the resolution is left unsaid.
+QByteArray BitmapHeader(int size, int bits, int dataSize)
+{
+    QByteArray out;
+    Put32(out, 40); // size of the header
+    Put32(out, size);
+    Put32(out, size * 2); // colour bits and mask together
+    Put16(out, 1); // planes
+    Put16(out, bits);
+    Put32(out, 0); // no compression
+    Put32(out, dataSize);
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 0);
+    return out;
+}
+
 // One image of the .ico: a bitmap header, the palette, the colour bits and the see-through mask.
 QByteArray IconImage(const Indexed& image, int bits, const std::vector<QRgb>& colours)
 {
@@ -272,18 +288,7 @@ QByteArray IconImage(const Indexed& image, int bits, const std::vector<QRgb>& co
         mask.push_back(transparent ? 1 : 0);
     const QByteArray maskBits = PackRows(size, 1, mask);
 
-    QByteArray out;
-    Put32(out, 40); // size of the header
-    Put32(out, size);
-    Put32(out, size * 2); // colour bits and mask together
-    Put16(out, 1); // planes
-    Put16(out, bits);
-    Put32(out, 0); // no compression
-    Put32(out, pixels.size() + maskBits.size());
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0); // every palette entry is used
-    Put32(out, 0);
+    QByteArray out = BitmapHeader(size, bits, pixels.size() + maskBits.size());
     for (int i = 0; i < (1 << bits); ++i) {
         const QRgb colour = i < int(colours.size()) ? colours[i] : 0;
         out.append(char(qBlue(colour)));
@@ -313,16 +318,7 @@ QByteArray TrueColourImage(const QImage& picture)
     }
     const QByteArray maskBits = PackRows(size, 1, mask);
 
-    QByteArray out;
-    Put32(out, 40); // size of the header
-    Put32(out, size);
-    Put32(out, size * 2); // colour bits and mask together
-    Put16(out, 1); // planes
-    Put16(out, 32);
-    Put32(out, 0); // no compression
-    Put32(out, pixels.size() + maskBits.size());
-    for (int i = 0; i < 4; ++i)
-        Put32(out, 0);
+    QByteArray out = BitmapHeader(size, 32, pixels.size() + maskBits.size());
     out.append(pixels);
     out.append(maskBits);
     return out;
