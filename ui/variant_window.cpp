@@ -17,6 +17,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -218,7 +219,15 @@ void VariantWindow::closeEvent(QCloseEvent* event)
 void VariantWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        hiddenByProgram = true;
     ReleaseWhileHidden(*this, *event);
+}
+
+void VariantWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    hiddenByProgram = false;
 }
 
 void VariantWindow::Load()
@@ -229,6 +238,8 @@ void VariantWindow::Load()
 
 void VariantWindow::AnswerClick(const std::string& letter)
 {
+    if (!TakesInput())
+        return;
     const int answered = quiz.AnsweredCount();
     quiz.SubmitAnswer(letter);
     // The count is written at every answer only, also while it is hidden and after the run.
@@ -250,6 +261,8 @@ void VariantWindow::Timer1Timer()
 
 void VariantWindow::Command4MouseDown()
 {
+    if (!TakesInput())
+        return;
     quiz.Reset();
     ShowQuizState();
     CallOwner(returnToMenu, variant);
@@ -257,6 +270,8 @@ void VariantWindow::Command4MouseDown()
 
 void VariantWindow::Command3Click()
 {
+    if (!TakesInput())
+        return;
     CallOwner(exitProgram);
 }
 

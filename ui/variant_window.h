@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Load();
@@ -48,6 +49,10 @@ private:
     // Takes the second click of a double click the pupil began on the window shown before this one (the first press
     // brought this one up under the pointer), so that it answers nothing.
     bool SwallowsLeftOverClick(const QObject* watched, const QEvent* event);
+
+    // Input the window system had queued for the window before the program hid it still reaches it: the pupil's
+    // press or key on what has gone, which answers nothing until the window is on show again.
+    bool TakesInput() const { return !hiddenByProgram; }
 
     void ShowQuizState();
     void ShowSeconds();
@@ -77,4 +82,5 @@ private:
     Announcer* announcer = nullptr;
     QElapsedTimer shownFor;
     bool pressedSinceShown = false;
+    bool hiddenByProgram = false;
 };

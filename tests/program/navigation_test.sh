@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit. Under a
-# window manager, also the close button of each window's frame, which ends the program like "Выход".
+# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit; a
+# double click on the menu, and presses queued for a window that the first of them hides. Under a window manager,
+# also the close button of each window's frame, which ends the program like "Выход".
 # Usage: navigation_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session, optionally under
 # with_openbox.sh, with KORNYAVKA_CONTROL_PLACES naming the build's file of the controls' places.
 set -euo pipefail
@@ -92,6 +93,40 @@ press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 after the double clicks"
 press "$variant" Variant3_Command3
 expect_end "$pid" "Выход after the double clicks"
+passed=$((passed + 1))
+
+painted() {
+    local colour
+    colour=$(square_colour "$@" 0)
+    [ "$colour" = "$White" ] || [ "$colour" = 0,255,0 ] || [ "$colour" = 255,0,0 ]
+}
+
+# Presses queued while the program is stopped, as on a machine too busy to take them: "Повторить", then «а» or
+# "Выход" of the same window. The window hides at the first; the second reaches it hidden and must do nothing:
+# chosen again, the window shows its first square white (once it is painted), and the program runs on.
+start
+menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
+for control in Command5 Command3; do
+    press "$menu" Menu_Option3
+    variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 before the queued presses"
+    kill -STOP "$pid"
+    press "$variant" Variant3_Command4
+    press "$variant" "Variant3_$control"
+    kill -CONT "$pid"
+    menu=$(window_named "Корнявка") || fail "the queued press on Повторить did not bring the menu back"
+    press "$menu" Menu_Option3
+    variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 after the queued presses"
+    running "$pid" || fail "a press on $control queued for the hidden Вариант 3 ended the program"
+    poll 5 painted "$variant" 3 || fail "Вариант 3 was not painted after the queued presses"
+    first=$(square_colour "$variant" 3 0)
+    [ "$first" = "$White" ] || fail "a press on $control queued for the hidden Вариант 3 answered (first square $first)"
+    press "$variant" Variant3_Command4
+    menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back after the queued presses"
+done
+press "$menu" Menu_Option3
+variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 after the queued presses"
+press "$variant" Variant3_Command3
+expect_end "$pid" "Выход after the queued presses"
 passed=$((passed + 1))
 
 if under_window_manager; then

@@ -80,6 +80,8 @@ private slots:
     void shouldOpenNothingOnRightButtonOrKeyboard();
     void shouldExitFromVariantWindow();
     void shouldIgnorePressQueuedForHiddenMenu();
+    void shouldIgnoreInputQueuedForHiddenVariantWindow_data();
+    void shouldIgnoreInputQueuedForHiddenVariantWindow();
     void shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data();
     void shouldNotAnswerWithSecondClickOfDoubleClickOnOption();
 
@@ -243,6 +245,47 @@ void NavigatorTest::shouldIgnorePressQueuedForHiddenMenu()
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { fourth });
     QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(2)));
+}
+
+void NavigatorTest::shouldIgnoreInputQueuedForHiddenVariantWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byKey");
+    // A press on "Повторить" and, queued behind it while the program was busy, a press or a key for the same window.
+    QTest::addRow("press_on_и") << QStringLiteral("Command1") << false;
+    QTest::addRow("press_on_а") << QStringLiteral("Command5") << false;
+    QTest::addRow("press_on_Выход") << QStringLiteral("Command3") << false;
+    // Space, on the button that has the window's focus after the press.
+    QTest::addRow("space") << QString() << true;
+}
+
+void NavigatorTest::shouldIgnoreInputQueuedForHiddenVariantWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byKey);
+
+    Choose(4);
+    VariantWindow* fourth = navigator->ExistingVariantWindow(VariantNumber(4));
+    QVERIFY(fourth);
+    const QPoint reset = Control(*fourth, QStringLiteral("Command4"))->geometry().center();
+    SendLeft(*fourth, reset, QEvent::MouseButtonPress, 1);
+    QVERIFY(!fourth->isVisible());
+    if (byKey) {
+        QTest::keyClick(fourth->windowHandle(), Qt::Key_Space);
+    } else {
+        const QPoint centre = Control(*fourth, control)->geometry().center();
+        SendLeft(*fourth, centre, QEvent::MouseButtonPress, 60);
+        SendLeft(*fourth, centre, QEvent::MouseButtonRelease, 60);
+    }
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
+    QCOMPARE(exits, 0);
+
+    // Chosen again, the window shows the run as "Повторить" left it.
+    Choose(4);
+    QCOMPARE(fourth->VariantQuiz().AnsweredCount(), 0);
+    for (int k = 0; k < QuestionCount; ++k)
+        QCOMPARE(Control<ProgressSquare>(*fourth, QStringLiteral("Shape1_%1").arg(k))->Colour(), SquareColour::White);
 }
 
 void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data()
