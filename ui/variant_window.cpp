@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyleHints>
@@ -193,20 +194,38 @@ bool VariantWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool VariantWindow::SwallowsLeftOverClick(const QObject* watched, const QEvent* event)
 {
-    if (watched == this && event->type() == QEvent::Show) {
+    const QEvent::Type type = event->type();
+    if (watched == this && type == QEvent::Show) {
         shownFor.start();
         pressedSinceShown = false;
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        pressedSinceShown = true;
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-        // A double click whose first press this window never saw began elsewhere; it reaches this window only when
-        // this one came up under the pointer within the desktop's double-click interval.
-        const bool leftOver
-            = !pressedSinceShown && shownFor.isValid() && shownFor.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        pressedSinceShown = true;
-        return leftOver;
+        leftOver.reset();
+        return false;
     }
-    return false;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+        return false;
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const bool near = leftOver && (mouse.globalPosition() - leftOver->Place).manhattanLength() <= hints.mouseDoubleClickDistance();
+    if (type == QEvent::MouseMove) {
+        // The pointer has left the place of the clicks: what comes next is the pupil's own.
+        if (!near)
+            leftOver.reset();
+        return false;
+    }
+    // A triple click goes on from the double click: each press near the last and within the interval after it.
+    if (near && mouse.timestamp() - leftOver->Timestamp < static_cast<quint64>(hints.mouseDoubleClickInterval())) {
+        leftOver->Timestamp = mouse.timestamp();
+        return true;
+    }
+    leftOver.reset();
+    // A double click whose first press this window never saw began elsewhere; it reaches this window only when this
+    // one came up under the pointer within the desktop's double-click interval.
+    const bool begunElsewhere = type == QEvent::MouseButtonDblClick && !pressedSinceShown && shownFor.isValid()
+        && shownFor.elapsed() < hints.mouseDoubleClickInterval();
+    pressedSinceShown = true;
+    if (begunElsewhere)
+        leftOver = LeftOverClicks { mouse.globalPosition(), mouse.timestamp() };
+    return begunElsewhere;
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)

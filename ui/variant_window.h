@@ -5,10 +5,12 @@
 #include "quiz.h"
 
 #include <QElapsedTimer>
+#include <QPointF>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Announcer;
@@ -46,8 +48,8 @@ private:
     void Command4MouseDown();
     void Command3Click();
 
-    // Takes the second click of a double click the pupil began on the window shown before this one (the first press
-    // brought this one up under the pointer), so that it answers nothing.
+    // Takes the later clicks of a double or triple click the pupil began on the window shown before this one (the
+    // first press brought this one up under the pointer), so that they answer nothing.
     bool SwallowsLeftOverClick(const QObject* watched, const QEvent* event);
 
     // Input the window system had queued for the window before the program hid it still reaches it: the pupil's
@@ -82,5 +84,11 @@ private:
     Announcer* announcer = nullptr;
     QElapsedTimer shownFor;
     bool pressedSinceShown = false;
+    // The clicks left over from one begun elsewhere, while they go on: where the last of them was, and when.
+    struct LeftOverClicks {
+        QPointF Place;
+        quint64 Timestamp = 0;
+    };
+    std::optional<LeftOverClicks> leftOver;
     bool hiddenByProgram = false;
 };

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit; a
-# double click on the menu, and presses queued for a window that the first of them hides. Under a window manager,
-# also the close button of each window's frame, which ends the program like "Выход".
+# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit; double
+# and triple clicks on the menu, and presses queued for a window that the first of them hides. Under a window
+# manager, also the close button of each window's frame, which ends the program like "Выход".
 # Usage: navigation_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session, optionally under
 # with_openbox.sh, with KORNYAVKA_CONTROL_PLACES naming the build's file of the controls' places.
 set -euo pipefail
@@ -66,12 +66,14 @@ square_answered() {
     [ "$(square_colour "$@" 0)" != "$White" ]
 }
 
-# A pupil's double click on an option (two presses 120 ms apart, 4 px inside the right-hand end of its click area):
-# the first press opens the variant where the menu was, and the second lands on its button «а», which must take no
-# answer. Then one click on «и» answers the first item: its square changes colour, and the second stays white.
+# A pupil's double click on an option (two presses 120 ms apart, 4 px inside the right-hand end of its click area),
+# and a triple click (100 ms apart): the first press opens the variant where the menu was, and the others land on its
+# button «а», which must take no answer. Then one click on «и» answers the first item: its square changes colour, and
+# the second stays white.
 start
 menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
-for number in 3 6; do
+for number_clicks in 3,2 6,2 3,3 6,3; do
+    IFS=, read -r number clicks <<<"$number_clicks"
     box_of "Menu_Option$number"
     x=$((box_left + box_width - 4)) y=$((box_top + box_height / 2))
     box_of "Variant${number}_Command5"
@@ -80,12 +82,12 @@ for number in 3 6; do
         fail "the second press at $x,$y would miss «а» of Вариант $number"
     fi
     IFS=, read -r left top <<<"$(place_of "$menu")"
-    xdotool mousemove $((left + x)) $((top + y)) click --repeat 2 --delay 120 1
-    variant=$(window_named "Вариант $number") || fail "a double click on option $number did not bring up Вариант $number"
+    xdotool mousemove $((left + x)) $((top + y)) click --repeat "$clicks" --delay $((clicks == 2 ? 120 : 100)) 1
+    variant=$(window_named "Вариант $number") || fail "$clicks clicks on option $number did not bring up Вариант $number"
     press "$variant" "Variant${number}_Command1" # «и»
     poll 5 square_answered "$variant" "$number" || fail "Вариант $number: the click on «и» answered nothing"
     second=$(square_colour "$variant" "$number" 1)
-    [ "$second" = "$White" ] || fail "Вариант $number: the double click on option $number gave an answer (second square $second)"
+    [ "$second" = "$White" ] || fail "Вариант $number: $clicks clicks on option $number gave an answer (second square $second)"
     press "$variant" "Variant${number}_Command4" # "Повторить"
     menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back from Вариант $number"
 done
