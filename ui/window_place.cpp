@@ -30,6 +30,8 @@ constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowFullScree
 // the screen's size before it tells the window its new state, so the last places followed may already be the
 // maximised one (or a step towards it); at hiding, those are told apart by the maximised geometry then known.
 class NormalPlaces : public QObject {
+    Q_OBJECT
+
 public:
     explicit NormalPlaces(QWidget& window)
         : QObject(&window)
@@ -96,13 +98,14 @@ private:
     }
 
     // A window manager may maximise in steps (first the height, then the width, then the place), and a frame that
-    // changes with the state leaves the client a few pixels from the final place or size.
+    // changes with the state leaves the client a few pixels from the final size. The place alone tells nothing: a
+    // window that the window manager first put in the top-left corner is there, a few pixels from the maximised place,
+    // in its normal state.
     static bool TowardsMaximised(const QRect& place, const QRect& maximised)
     {
         constexpr int Slack = 8;
         const auto near = [](int a, int b) { return std::abs(a - b) <= Slack; };
-        return (near(place.x(), maximised.x()) && near(place.y(), maximised.y())) || near(place.width(), maximised.width())
-            || near(place.height(), maximised.height());
+        return near(place.width(), maximised.width()) || near(place.height(), maximised.height());
     }
 
     void Follow()
@@ -175,3 +178,5 @@ void ShowInPlace(QWidget& window)
     if (state)
         window.setWindowState(window.windowState() | state);
 }
+
+#include "window_place.moc"

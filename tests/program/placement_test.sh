@@ -5,7 +5,8 @@
 # brought back, twice. Under a window manager the windows are dragged with Alt and the left button, as a pupil does;
 # on a bare X server they are moved with xdotool. Places are the client area's on the screen, as the server has them.
 # A window maximised by the window manager is sent away and brought back, then restored.
-# A window left partly off the screen comes back there too.
+# A window left partly off the screen comes back there too. A second run leaves the windows where the window manager
+# first puts them and maximises them there.
 # Usage: placement_test.sh [--window-manager icewm|fluxbox] <kornyavka executable>; run under xvfb-run and
 # dbus-run-session, optionally under with_openbox.sh, or with the named window manager, which the test starts itself;
 # KORNYAVKA_CONTROL_PLACES names the build's file of the controls' places.
@@ -110,12 +111,32 @@ steady_geometry_of() {
     echo "$geometry"
 }
 
-# Maximises a window as the frame's button does (the window manager's own maximising, asked for with wmctrl), sends
-# it away with "Повторить" (and back through the menu's option 3, or with the menu's option 3 and back), checks it
-# comes back maximised, restores it the same way and prints how it came back and its place and size then.
+# A double click on the middle of a window's title bar, which maximises it or restores it under most window managers.
+# Usage: title_double_click WINDOW
+title_double_click() {
+    local x y width top
+    IFS=, read -r x y <<<"$(place_of "$1")"
+    width=$(size_of "$1")
+    read -r _ _ top _ <<<"$(frame_of "$1")"
+    xdotool mousemove $((x + ${width%x*} / 2)) $((y - top / 2)) click --repeat 2 --delay 80 1
+}
+
+# Maximises (add) or restores (remove) a window the way given: with wmctrl, as the frame's button does (the window
+# manager's own maximising), or with a double click on the title bar. Usage: maximise WINDOW add|remove WAY
+maximise() {
+    if [ "$3" = title ]; then
+        title_double_click "$1"
+    else
+        wmctrl -i -r "$1" -b "$2",maximized_vert,maximized_horz
+    fi
+}
+
+# Maximises a window (the way given, wmctrl unless told), sends it away with "Повторить" (and back through the menu's
+# option 3, or with the menu's option 3 and back), checks it comes back maximised, restores it the same way and prints
+# how it came back and its place and size then. Usage: maximised_round_trip WINDOW menu|variant [wmctrl|title]
 maximised_round_trip() {
-    local window=$1 which=$2 other
-    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+    local window=$1 which=$2 way=${3:-wmctrl} other
+    maximise "$window" add "$way"
     wait_maximised "$window" true
     maximised "$window" || abort "$which: the window manager did not maximise it"
     if [ "$which" = menu ]; then
@@ -132,7 +153,7 @@ maximised_round_trip() {
     wait_maximised "$window" true
     local back=normal
     maximised "$window" && back=maximised
-    wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+    maximise "$window" remove "$way"
     wait_maximised "$window" false
     for _ in $(seq 60); do
         [ "$(size_of "$window")" = "$DesignSize" ] && break
@@ -230,6 +251,36 @@ press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for the end"
 press "$variant" Variant3_Command3 # "Выход"
 expect_end "$pid" "Выход"
+pid=
+
+# A second run, in which the windows stay where the window manager first puts them. Under icewm and fluxbox that is
+# the top-left corner, a few pixels from the maximised place.
+"$program" &
+pid=$!
+menu=$(window_named "Корнявка") || abort "second run: no window titled Корнявка"
+menu_first=$(steady_place_of "$menu")
+press "$menu" Menu_Option3
+variant=$(window_named "Вариант 3") || abort "second run: option 3 did not bring up Вариант 3"
+variant_first=$(steady_place_of "$variant")
+if under_window_manager; then
+    # Maximised there, with wmctrl and with a double click on the title bar (fluxbox shades a window at that).
+    ways=wmctrl
+    [ "$window_manager" = fluxbox ] || ways="wmctrl title"
+    for way in $ways; do
+        check "second run: Вариант 3 maximised ($way) at its first place, brought back and restored" \
+            "$(maximised_round_trip "$variant" variant "$way")" "back maximised, restored at $variant_first $DesignSize"
+    done
+    press "$variant" Variant3_Command4
+    menu=$(window_named "Корнявка") || abort "second run: Повторить did not bring the menu back"
+    for way in $ways; do
+        check "second run: the menu maximised ($way) at its first place, brought back and restored" \
+            "$(maximised_round_trip "$menu" menu "$way")" "back maximised, restored at $menu_first $DesignSize"
+    done
+    press "$menu" Menu_Option3
+    variant=$(window_named "Вариант 3") || abort "second run: option 3 did not open Вариант 3 for the end"
+fi
+press "$variant" Variant3_Command3
+expect_end "$pid" "Выход in the second run"
 pid=
 
 end_of_cases
