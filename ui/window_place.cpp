@@ -171,8 +171,10 @@ void ShowInPlace(QWidget& window)
             places.Insist(rect);
     }
     // The window is mapped in its normal state at its normal place and maximised once mapped: a window manager that
-    // maps a window already maximised (icewm) takes the maximised size as the one to restore it to.
-    if (state)
+    // maps a window already maximised (icewm) takes the maximised size as the one to restore it to. A window that was
+    // minimised as the program hid it may learn so only once hidden, and would then be mapped minimised (the toolkit
+    // tells the window manager so): out of the pupil's sight, or iconic after the window manager restarts.
+    if (window.windowState() & NotNormal)
         window.setWindowState(window.windowState() & ~NotNormal);
     window.show();
     if (state)

@@ -6,7 +6,7 @@
 # on a bare X server they are moved with xdotool. Places are the client area's on the screen, as the server has them.
 # A window maximised by the window manager is sent away and brought back, then restored.
 # A window left partly off the screen comes back there too. A second run leaves the windows where the window manager
-# first puts them and maximises them there.
+# first puts them, maximises them there, hides them while minimised and restarts the window manager.
 # Usage: placement_test.sh [--window-manager icewm|fluxbox] <kornyavka executable>; run under xvfb-run and
 # dbus-run-session, optionally under with_openbox.sh, or with the named window manager, which the test starts itself;
 # KORNYAVKA_CONTROL_PLACES names the build's file of the controls' places.
@@ -162,6 +162,84 @@ maximised_round_trip() {
     echo "back $back, restored at $(steady_geometry_of "$window")"
 }
 
+# The window that holds a window: its frame under a window manager, else the root window. Usage: parent_of WINDOW
+parent_of() {
+    xwininfo -tree -id "$1" | awk '/Parent window id/ { print $4 }'
+}
+
+root_window() {
+    xwininfo -root | awk '/Window id/ { print $4 }'
+}
+
+# Whether a window manager has taken the window into a frame other than the one given.
+reframed() {
+    local parent
+    parent=$(parent_of "$1")
+    [ "$parent" != "$2" ] && [ "$parent" != "$(root_window)" ]
+}
+
+# Starts the window manager anew, as after a crash or a change of the desktop's settings, and waits until it has taken
+# the window given into a frame of its own and, if it is on show, brings it forward, as the pupil would from the task
+# bar: fluxbox shows a warning of its own above it as it starts. Usage: restart_window_manager WINDOW TITLE
+restart_window_manager() {
+    local old
+    old=$(parent_of "$1")
+    if [ -n "$window_manager" ]; then
+        end_process "$wm_pid"
+        start_window_manager env HOME="$wm_home" XDG_CONFIG_HOME="$wm_home" "$window_manager" >>"$wm_home/log" 2>&1 ||
+            { cat "$wm_home/log" >&2; abort "$window_manager did not start again"; }
+        wm_pid=$window_manager_pid
+    else
+        openbox --restart || abort "openbox did not restart"
+    fi
+    poll 10 reframed "$1" "$old" || abort "the window manager did not take the window again after its restart"
+    if poll 3 on_show "$1" "$2"; then
+        wmctrl -i -a "$1"
+    fi
+}
+
+iconic() {
+    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'
+}
+
+# What is wrong with a window that should be on show in its normal state; nothing if it is. Usage: not_on_show WINDOW TITLE
+not_on_show() {
+    local states
+    states=$(xprop -id "$1" WM_STATE _NET_WM_STATE)
+    shown "$2" || echo "not on show"
+    grep -q 'window state: Normal' <<<"$states" || echo "not in the normal state"
+    if grep -q _NET_WM_STATE_HIDDEN <<<"$states"; then echo "_NET_WM_STATE_HIDDEN set"; fi
+}
+
+on_show() {
+    [ -z "$(not_on_show "$@")" ]
+}
+
+# Hides a window while it is minimised: the press that hides it ("Повторить", or the menu's option 3) is queued while
+# the program is stopped, and the window manager minimises the window before the program takes the press. Then brings
+# the window back, and once more after the window manager has started anew; sets minimised_result to what was wrong
+# each time. Not in a subshell: the window manager it starts anew is the test's. Usage: hidden_minimised WINDOW menu|variant
+hidden_minimised() {
+    local window=$1 title=Корнявка control=Menu_Option3 other_title="Вариант 3" back=Variant3_Command4 other
+    if [ "$2" = variant ]; then
+        title="Вариант 3" control=Variant3_Command4 other_title=Корнявка back=Menu_Option3
+    fi
+    kill -STOP "$pid"
+    press "$window" "$control"
+    xdotool windowminimize "$window"
+    poll 3 iconic "$window" || { kill -CONT "$pid"; abort "$title: the window manager did not minimise it"; }
+    kill -CONT "$pid"
+    other=$(window_named "$other_title") || abort "$title: the queued press did not bring up $other_title"
+    press "$other" "$back"
+    window=$(window_named "$title" 5) || {
+        minimised_result="not on show again"
+        return
+    }
+    minimised_result="shown again: $(not_on_show "$window" "$title" | paste -sd, -)"
+    restart_window_manager "$window" "$title"
+    minimised_result+="; after a restart of the window manager: $(not_on_show "$window" "$title" | paste -sd, -)"
+}
+
 pid=""
 wm_pid=""
 wm_home=""
@@ -276,8 +354,16 @@ if under_window_manager; then
         check "second run: the menu maximised ($way) at its first place, brought back and restored" \
             "$(maximised_round_trip "$menu" menu "$way")" "back maximised, restored at $menu_first $DesignSize"
     done
+
+    # Hidden while minimised, each window comes back on show in its normal state, and so it stays when the window
+    # manager starts anew and reads the windows' states.
+    hidden_minimised "$menu" menu
+    check "the menu hidden while minimised" "$minimised_result" "shown again: ; after a restart of the window manager: "
     press "$menu" Menu_Option3
-    variant=$(window_named "Вариант 3") || abort "second run: option 3 did not open Вариант 3 for the end"
+    variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for its minimising"
+    hidden_minimised "$variant" variant
+    check "Вариант 3 hidden while minimised" "$minimised_result" "shown again: ; after a restart of the window manager: "
+    variant=$(window_named "Вариант 3") || abort "Вариант 3 is not on show after its minimising"
 fi
 press "$variant" Variant3_Command3
 expect_end "$pid" "Выход in the second run"
