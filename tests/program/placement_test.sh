@@ -6,7 +6,8 @@
 # on a bare X server they are moved with xdotool. Places are the client area's on the screen, as the server has them.
 # A window maximised by the window manager is sent away and brought back, then restored.
 # A window left partly off the screen comes back there too. A second run leaves the windows where the window manager
-# first puts them, maximises them there, hides them while minimised and restarts the window manager.
+# first puts them, maximises them there, hides them while minimised, restarts the window manager, and makes the screen
+# smaller.
 # Usage: placement_test.sh [--window-manager icewm|fluxbox] <kornyavka executable>; run under xvfb-run and
 # dbus-run-session, optionally under with_openbox.sh, or with the named window manager, which the test starts itself;
 # KORNYAVKA_CONTROL_PLACES names the build's file of the controls' places.
@@ -179,23 +180,19 @@ reframed() {
 }
 
 # Starts the window manager anew, as after a crash or a change of the desktop's settings, and waits until it has taken
-# the window given into a frame of its own and, if it is on show, brings it forward, as the pupil would from the task
-# bar: fluxbox shows a warning of its own above it as it starts. Usage: restart_window_manager WINDOW TITLE
+# the window given into a frame of its own. Usage: restart_window_manager WINDOW
 restart_window_manager() {
     local old
     old=$(parent_of "$1")
     if [ -n "$window_manager" ]; then
         end_process "$wm_pid"
-        start_window_manager env HOME="$wm_home" XDG_CONFIG_HOME="$wm_home" "$window_manager" >>"$wm_home/log" 2>&1 ||
+        start_window_manager "${wm_command[@]}" >>"$wm_home/log" 2>&1 ||
             { cat "$wm_home/log" >&2; abort "$window_manager did not start again"; }
         wm_pid=$window_manager_pid
     else
         openbox --restart || abort "openbox did not restart"
     fi
     poll 10 reframed "$1" "$old" || abort "the window manager did not take the window again after its restart"
-    if poll 3 on_show "$1" "$2"; then
-        wmctrl -i -a "$1"
-    fi
 }
 
 iconic() {
@@ -236,8 +233,50 @@ hidden_minimised() {
         return
     }
     minimised_result="shown again: $(not_on_show "$window" "$title" | paste -sd, -)"
-    restart_window_manager "$window" "$title"
+    restart_window_manager "$window"
+    poll 3 on_show "$window" "$title" || true
     minimised_result+="; after a restart of the window manager: $(not_on_show "$window" "$title" | paste -sd, -)"
+}
+
+# Makes the screen 800 × 600 through a mode of its own, as a pupil's change of resolution does, and waits until the
+# window manager (if any) has made its free area fit the new size.
+shrink_screen() {
+    local output
+    output=$(xrandr | awk '/ connected/ { print $1; exit }')
+    [ -n "$output" ] || abort "xrandr shows no output to change"
+    xrandr --newmode 800x600_small 40 800 840 968 1056 600 601 605 628 +hsync +vsync &&
+        xrandr --addmode "$output" 800x600_small && xrandr --output "$output" --mode 800x600_small ||
+        abort "the screen could not be made 800 × 600"
+    poll 5 _small_area || abort "the free area of the screen did not become 800 × 600 or less"
+}
+
+_small_area() {
+    local width height
+    read -r _ _ width height <<<"$(free_area)"
+    [ "$width" -le 800 ] && [ "$height" -le 600 ]
+}
+
+# The screen's free area as "x y width height": the window manager's work area, else the whole screen.
+free_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
+    [ -n "$area" ] || area="0 0 $(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+    echo "$area"
+}
+
+# What of a window with its frame lies off the screen's free area; nothing if it is whole on it.
+# Usage: off_area WINDOW
+off_area() {
+    local x y left right top bottom ax ay aw ah width height size
+    IFS=, read -r x y <<<"$(place_of "$1")"
+    size=$(size_of "$1")
+    width=${size%x*} height=${size#*x}
+    read -r left right top bottom <<<"$(frame_of "$1")"
+    read -r ax ay aw ah <<<"$(free_area)"
+    [ $((x - left)) -ge "$ax" ] || echo "left edge off"
+    [ $((y - top)) -ge "$ay" ] || echo "top edge off"
+    [ $((x + width + right)) -le $((ax + aw)) ] || echo "right edge off"
+    [ $((y + height + bottom)) -le $((ay + ah)) ] || echo "bottom edge off"
 }
 
 pid=""
@@ -257,7 +296,13 @@ if [ -n "$window_manager" ]; then
     icewm | fluxbox) ;;
     *) abort "no such window manager in this test: $window_manager" ;;
     esac
-    start_window_manager env HOME="$wm_home" XDG_CONFIG_HOME="$wm_home" "$window_manager" >"$wm_home/log" 2>&1 ||
+    # fluxbox sets the style's wallpaper at every start and change of the screen, and where it finds no program for
+    # that, it shows a warning window above the others; a stand-in sets none.
+    mkdir "$wm_home/bin"
+    printf '#!/bin/sh\nexit 0\n' >"$wm_home/bin/fbsetbg"
+    chmod +x "$wm_home/bin/fbsetbg"
+    wm_command=(env HOME="$wm_home" XDG_CONFIG_HOME="$wm_home" PATH="$wm_home/bin:$PATH" "$window_manager")
+    start_window_manager "${wm_command[@]}" >"$wm_home/log" 2>&1 ||
         { cat "$wm_home/log" >&2; abort "$window_manager did not start"; }
     wm_pid=$window_manager_pid
 fi
@@ -365,8 +410,36 @@ if under_window_manager; then
     check "Вариант 3 hidden while minimised" "$minimised_result" "shown again: ; after a restart of the window manager: "
     variant=$(window_named "Вариант 3") || abort "Вариант 3 is not on show after its minimising"
 fi
+
+# The screen made smaller while the program runs, 1280 × 1024 to 800 × 600: a window shown again comes back whole on
+# it with its frame, moved no further than that takes. Before, Вариант 3 is put where it stays whole, with its
+# "Повторить" in reach, and the menu where it is whole only on the larger screen.
+command -v xrandr >/dev/null || abort "xrandr is missing (x11-xserver-utils)"
+IFS=, read -r x y <<<"$(place_of "$variant")"
+moved=$(move_by "$variant" $((40 - x)) $((60 - y)))
+[ "$moved" = 40,60 ] || abort "Вариант 3 could not be moved to 40,60 (at $moved)"
+press "$variant" Variant3_Command4
+menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back before the screen shrank"
+IFS=, read -r x y <<<"$(place_of "$menu")"
+moved=$(move_by "$menu" $((560 - x)) $((420 - y)))
+[ "$moved" = 560,420 ] || abort "the menu could not be moved to 560,420 (at $moved)"
+read -r left right top bottom <<<"$(frame_of "$menu")"
+press "$menu" Menu_Option3
+variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 before the screen shrank"
+shrink_screen
+read -r ax ay aw ah <<<"$(free_area)"
+wanted_x=$((560 < ax + aw - right - 609 ? 560 : ax + aw - right - 609))
+wanted_y=$((420 < ay + ah - bottom - 463 ? 420 : ay + ah - bottom - 463))
+press "$variant" Variant3_Command4
+menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back on the smaller screen"
+check "the menu back on the smaller screen" "$(settled 3 place_of "$menu" "$wanted_x,$wanted_y")" "$wanted_x,$wanted_y"
+check "the menu whole on the smaller screen" "$(off_area "$menu")" ""
+press "$menu" Menu_Option3
+variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 on the smaller screen"
+settled 3 off_area "$variant" "" >/dev/null
+check "Вариант 3 whole on the smaller screen" "$(off_area "$variant")" ""
 press "$variant" Variant3_Command3
-expect_end "$pid" "Выход in the second run"
+expect_end "$pid" "Выход on the smaller screen"
 pid=
 
 end_of_cases
