@@ -64,7 +64,7 @@ public:
         return {};
     }
 
-    // The place the window has now in its normal state.
+    // The place the window has now in its normal state, with the free area of its screen when it came there.
     Place Now() const
     {
         const QRect rect = window.geometry();
@@ -76,7 +76,8 @@ public:
     // The frame around the client area in the normal state, as last seen (none on a bare X server).
     QMargins Frame() const { return frame; }
 
-    // The screen's free area of the place the window was hidden at; invalid before the first hiding.
+    // The free area of the screen when the window came to the place it was last hidden at; invalid before the first
+    // hiding.
     QRect HiddenArea() const { return hiddenArea; }
     void NoteHidden(const QRect& area) { hiddenArea = area; }
 
