@@ -18,8 +18,10 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -202,20 +204,38 @@ bool VariantWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool VariantWindow::SwallowsLeftOverClick(const QObject* watched, const QEvent* event)
 {
-    if (watched == this && event->type() == QEvent::Show) {
+    const QEvent::Type type = event->type();
+    if (watched == this && type == QEvent::Show) {
         shownFor.start();
         pressedSinceShown = false;
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        pressedSinceShown = true;
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-        // A double click whose first press this window never saw began elsewhere; it reaches this window only when
-        // this one came up under the pointer within the desktop's double-click interval.
-        const bool leftOver
-            = !pressedSinceShown && shownFor.isValid() && shownFor.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        pressedSinceShown = true;
-        return leftOver;
+        leftOver.reset();
+        return false;
     }
-    return false;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+        return false;
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const bool near = leftOver && (mouse.globalPosition() - leftOver->Place).manhattanLength() <= hints.mouseDoubleClickDistance();
+    if (type == QEvent::MouseMove) {
+        // The pointer has left the place of the clicks: what comes next is the pupil's own.
+        if (!near)
+            leftOver.reset();
+        return false;
+    }
+    // A triple click goes on from the double click: each press near the last and within the interval after it.
+    if (near && mouse.timestamp() - leftOver->Timestamp < static_cast<quint64>(hints.mouseDoubleClickInterval())) {
+        leftOver->Timestamp = mouse.timestamp();
+        return true;
+    }
+    leftOver.reset();
+    // A double click whose first press this window never saw began elsewhere; it reaches this window only when this
+    // one came up under the pointer within the desktop's double-click interval.
+    const bool begunElsewhere = type == QEvent::MouseButtonDblClick && !pressedSinceShown && shownFor.isValid()
+        && shownFor.elapsed() < hints.mouseDoubleClickInterval();
+    pressedSinceShown = true;
+    if (begunElsewhere)
+        leftOver = LeftOverClicks { mouse.globalPosition(), mouse.timestamp() };
+    return begunElsewhere;
 }
 
 void VariantWindow::QuietResetHintAtOpening(const QObject* watched, const QEvent* event)
@@ -253,7 +273,15 @@ void VariantWindow::paintEvent(QPaintEvent*)
 void VariantWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        hiddenByProgram = true;
     ReleaseWhileHidden(*this, *event);
+}
+
+void VariantWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    hiddenByProgram = false;
 }
 
 void VariantWindow::Load()
@@ -264,6 +292,8 @@ void VariantWindow::Load()
 
 void VariantWindow::AnswerClick(const std::string& letter)
 {
+    if (!TakesInput())
+        return;
     const int answered = quiz.AnsweredCount();
     quiz.SubmitAnswer(letter);
     // The count is written at every answer only, also while it is hidden and after the run.
@@ -285,6 +315,8 @@ void VariantWindow::Timer1Timer()
 
 void VariantWindow::Command4MouseDown()
 {
+    if (!TakesInput())
+        return;
     quiz.Reset();
     ShowQuizState();
     CallOwner(returnToMenu, variant);
@@ -292,6 +324,8 @@ void VariantWindow::Command4MouseDown()
 
 void VariantWindow::Command3Click()
 {
+    if (!TakesInput())
+        return;
     CallOwner(exitProgram);
 }
 

@@ -5,10 +5,12 @@
 #include "quiz.h"
 
 #include <QElapsedTimer>
+#include <QPointF>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Announcer;
@@ -38,6 +40,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Load();
@@ -46,10 +49,14 @@ private:
     void Command4MouseDown();
     void Command3Click();
 
-    // Takes the second click of a double click the pupil began on the window shown before this one (the first press
-    // brought this one up under the pointer), so that it answers nothing.
+    // Takes the later clicks of a double or triple click the pupil began on the window shown before this one (the
+    // first press brought this one up under the pointer), so that they answer nothing.
     bool SwallowsLeftOverClick(const QObject* watched, const QEvent* event);
     void QuietResetHintAtOpening(const QObject* watched, const QEvent* event);
+
+    // Input the window system had queued for the window before the program hid it still reaches it: the pupil's
+    // press or key on what has gone, which answers nothing until the window is on show again.
+    bool TakesInput() const { return !hiddenByProgram; }
 
     void ShowQuizState();
     void ShowSeconds();
@@ -79,4 +86,11 @@ private:
     Announcer* announcer = nullptr;
     QElapsedTimer shownFor;
     bool pressedSinceShown = false;
+    // The clicks left over from one begun elsewhere, while they go on: where the last of them was, and when.
+    struct LeftOverClicks {
+        QPointF Place;
+        quint64 Timestamp = 0;
+    };
+    std::optional<LeftOverClicks> leftOver;
+    bool hiddenByProgram = false;
 };

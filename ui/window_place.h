@@ -11,5 +11,7 @@ class QWidget;
 // A window hidden maximised or full screen comes back so, and its normal place and size (the ones it had before the
 // pupil maximised it) go out as the place to restore it to; from its first showing on, ShowInPlace follows the
 // window's normal place for that.
+// Where the screen has changed since the window came to its place (smaller, or gone), the window comes back whole on
+// the screen it is shown on, if it fits. A window minimised as it was hidden comes back on show, in its normal state.
 void HideInPlace(QWidget& window);
 void ShowInPlace(QWidget& window);

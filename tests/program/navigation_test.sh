@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
-# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit. Under a
-# window manager, also the close button of each window's frame, which ends the program like "Выход".
+# Drives the real program from outside, under its own X server: menu, variant 3, back, variant 3 again, exit; double
+# and triple clicks on the menu, and presses queued for a window that the first of them hides. Under a window
+# manager, also the close button of each window's frame, which ends the program like "Выход".
 # Usage: navigation_test.sh <kornyavka executable>; run under xvfb-run and dbus-run-session, optionally under
 # with_openbox.sh, with KORNYAVKA_CONTROL_PLACES naming the build's file of the controls' places.
 set -euo pipefail
@@ -65,12 +66,14 @@ square_answered() {
     [ "$(square_colour "$@" 0)" != "$White" ]
 }
 
-# A pupil's double click on an option (two presses 120 ms apart, 4 px inside the right-hand end of its click area):
-# the first press opens the variant where the menu was, and the second lands on its button «а», which must take no
-# answer. Then one click on «и» answers the first item: its square changes colour, and the second stays white.
+# A pupil's double click on an option (two presses 120 ms apart, 4 px inside the right-hand end of its click area),
+# and a triple click (100 ms apart): the first press opens the variant where the menu was, and the others land on its
+# button «а», which must take no answer. Then one click on «и» answers the first item: its square changes colour, and
+# the second stays white.
 start
 menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
-for number in 3 6; do
+for number_clicks in 3,2 6,2 3,3 6,3; do
+    IFS=, read -r number clicks <<<"$number_clicks"
     box_of "Menu_Option$number"
     x=$((box_left + box_width - 4)) y=$((box_top + box_height / 2))
     box_of "Variant${number}_Command5"
@@ -79,12 +82,12 @@ for number in 3 6; do
         fail "the second press at $x,$y would miss «а» of Вариант $number"
     fi
     IFS=, read -r left top <<<"$(place_of "$menu")"
-    xdotool mousemove $((left + x)) $((top + y)) click --repeat 2 --delay 120 1
-    variant=$(window_named "Вариант $number") || fail "a double click on option $number did not bring up Вариант $number"
+    xdotool mousemove $((left + x)) $((top + y)) click --repeat "$clicks" --delay $((clicks == 2 ? 120 : 100)) 1
+    variant=$(window_named "Вариант $number") || fail "$clicks clicks on option $number did not bring up Вариант $number"
     press "$variant" "Variant${number}_Command1" # «и»
     poll 5 square_answered "$variant" "$number" || fail "Вариант $number: the click on «и» answered nothing"
     second=$(square_colour "$variant" "$number" 1)
-    [ "$second" = "$White" ] || fail "Вариант $number: the double click on option $number gave an answer (second square $second)"
+    [ "$second" = "$White" ] || fail "Вариант $number: $clicks clicks on option $number gave an answer (second square $second)"
     press "$variant" "Variant${number}_Command4" # "Повторить"
     menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back from Вариант $number"
 done
@@ -92,6 +95,40 @@ press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 after the double clicks"
 press "$variant" Variant3_Command3
 expect_end "$pid" "Выход after the double clicks"
+passed=$((passed + 1))
+
+painted() {
+    local colour
+    colour=$(square_colour "$@" 0)
+    [ "$colour" = "$White" ] || [ "$colour" = 0,255,0 ] || [ "$colour" = 255,0,0 ]
+}
+
+# Presses queued while the program is stopped, as on a machine too busy to take them: "Повторить", then «а» or
+# "Выход" of the same window. The window hides at the first; the second reaches it hidden and must do nothing:
+# chosen again, the window shows its first square white (once it is painted), and the program runs on.
+start
+menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
+for control in Command5 Command3; do
+    press "$menu" Menu_Option3
+    variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 before the queued presses"
+    kill -STOP "$pid"
+    press "$variant" Variant3_Command4
+    press "$variant" "Variant3_$control"
+    kill -CONT "$pid"
+    menu=$(window_named "Корнявка") || fail "the queued press on Повторить did not bring the menu back"
+    press "$menu" Menu_Option3
+    variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 after the queued presses"
+    running "$pid" || fail "a press on $control queued for the hidden Вариант 3 ended the program"
+    poll 5 painted "$variant" 3 || fail "Вариант 3 was not painted after the queued presses"
+    first=$(square_colour "$variant" 3 0)
+    [ "$first" = "$White" ] || fail "a press on $control queued for the hidden Вариант 3 answered (first square $first)"
+    press "$variant" Variant3_Command4
+    menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back after the queued presses"
+done
+press "$menu" Menu_Option3
+variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 after the queued presses"
+press "$variant" Variant3_Command3
+expect_end "$pid" "Выход after the queued presses"
 passed=$((passed + 1))
 
 if under_window_manager; then

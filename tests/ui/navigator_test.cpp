@@ -48,9 +48,10 @@ void SendLeft(QWidget& window, QPoint place, QEvent::Type type, int milliseconds
     QCoreApplication::processEvents();
 }
 
-// Clicks twice as a pupil's double click does, the second press 120 ms after the first, each into the window on show
-// under the pointer at that moment. Places are in the first window's client area.
-void DoubleClickAcross(Navigator& navigator, QPoint place, int variant)
+// Clicks as a pupil's double or triple click does, each press `apart` ms after the one before, each into the window
+// on show under the pointer at that moment; the last press `lastFrom` away from the others, `lastApart` ms after the
+// one before. Places are in the first window's client area.
+void MultiClickAcross(Navigator& navigator, QPoint place, int variant, int clicks, int apart, QPoint lastFrom = {}, int lastApart = 0)
 {
     QWidget& menu = navigator.Menu();
     const QPoint global = menu.mapToGlobal(place);
@@ -58,10 +59,15 @@ void DoubleClickAcross(Navigator& navigator, QPoint place, int variant)
     QWidget* under = navigator.ExistingVariantWindow(VariantNumber(variant));
     QVERIFY2(under && under->isVisible(), "the first press did not open the variant");
     const QPoint inVariant = under->mapFromGlobal(global);
-    SendLeft(*under, inVariant, QEvent::MouseButtonRelease, 60);
-    SendLeft(*under, inVariant, QEvent::MouseButtonPress, 60);
-    SendLeft(*under, inVariant, QEvent::MouseButtonRelease, 60);
-    // No later press is taken for the second click of this one.
+    SendLeft(*under, inVariant, QEvent::MouseButtonRelease, apart / 2);
+    for (int click = 2; click <= clicks; ++click) {
+        const bool last = click == clicks;
+        const QPoint at = last ? inVariant + lastFrom : inVariant;
+        const int after = last && lastApart ? lastApart : apart;
+        SendLeft(*under, at, QEvent::MouseButtonPress, after - apart / 2);
+        SendLeft(*under, at, QEvent::MouseButtonRelease, apart / 2);
+    }
+    // No later press is taken for a click of this one.
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
@@ -80,8 +86,12 @@ private slots:
     void shouldOpenNothingOnRightButtonOrKeyboard();
     void shouldExitFromVariantWindow();
     void shouldIgnorePressQueuedForHiddenMenu();
-    void shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data();
-    void shouldNotAnswerWithSecondClickOfDoubleClickOnOption();
+    void shouldIgnoreInputQueuedForHiddenVariantWindow_data();
+    void shouldIgnoreInputQueuedForHiddenVariantWindow();
+    void shouldNotAnswerWithLaterClicksOfMultiClickOnOption_data();
+    void shouldNotAnswerWithLaterClicksOfMultiClickOnOption();
+    void shouldAnswerClickAfterMultiClickOnOptionEnds_data();
+    void shouldAnswerClickAfterMultiClickOnOptionEnds();
 
 private:
     void Choose(int variant);
@@ -245,42 +255,122 @@ void NavigatorTest::shouldIgnorePressQueuedForHiddenMenu()
     QVERIFY(!navigator->ExistingVariantWindow(VariantNumber(2)));
 }
 
-void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption_data()
+void NavigatorTest::shouldIgnoreInputQueuedForHiddenVariantWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byKey");
+    // A press on "Повторить" and, queued behind it while the program was busy, a press or a key for the same window.
+    QTest::addRow("press_on_и") << QStringLiteral("Command1") << false;
+    QTest::addRow("press_on_а") << QStringLiteral("Command5") << false;
+    QTest::addRow("press_on_Выход") << QStringLiteral("Command3") << false;
+    // Space, on the button that has the window's focus after the press.
+    QTest::addRow("space") << QString() << true;
+}
+
+void NavigatorTest::shouldIgnoreInputQueuedForHiddenVariantWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byKey);
+
+    Choose(4);
+    VariantWindow* fourth = navigator->ExistingVariantWindow(VariantNumber(4));
+    QVERIFY(fourth);
+    const QPoint reset = Control(*fourth, QStringLiteral("Command4"))->geometry().center();
+    SendLeft(*fourth, reset, QEvent::MouseButtonPress, 1);
+    QVERIFY(!fourth->isVisible());
+    if (byKey) {
+        QTest::keyClick(fourth->windowHandle(), Qt::Key_Space);
+    } else {
+        const QPoint centre = Control(*fourth, control)->geometry().center();
+        SendLeft(*fourth, centre, QEvent::MouseButtonPress, 60);
+        SendLeft(*fourth, centre, QEvent::MouseButtonRelease, 60);
+    }
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { &navigator->Menu() });
+    QCOMPARE(exits, 0);
+
+    // Chosen again, the window shows the run as "Повторить" left it.
+    Choose(4);
+    QCOMPARE(fourth->VariantQuiz().AnsweredCount(), 0);
+    for (int k = 0; k < QuestionCount; ++k)
+        QCOMPARE(Control<ProgressSquare>(*fourth, QStringLiteral("Shape1_%1").arg(k))->Colour(), SquareColour::White);
+}
+
+void NavigatorTest::shouldNotAnswerWithLaterClicksOfMultiClickOnOption_data()
 {
     QTest::addColumn<int>("variant");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QString>("under");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("apart");
     // The right-hand end of the option's click area, over the variant window's button «а» (Command5).
-    QTest::addRow("option3_over_a") << 3 << QPoint(405, 236) << QStringLiteral("Command5");
-    QTest::addRow("option6_over_a") << 6 << QPoint(405, 276) << QStringLiteral("Command5");
+    QTest::addRow("option3_over_a_double") << 3 << QPoint(405, 236) << QStringLiteral("Command5") << 2 << 120;
+    QTest::addRow("option6_over_a_double") << 6 << QPoint(405, 276) << QStringLiteral("Command5") << 2 << 120;
+    QTest::addRow("option3_over_a_triple") << 3 << QPoint(405, 236) << QStringLiteral("Command5") << 3 << 100;
+    QTest::addRow("option6_over_a_triple") << 6 << QPoint(405, 276) << QStringLiteral("Command5") << 3 << 100;
+    QTest::addRow("option3_over_a_five_clicks") << 3 << QPoint(405, 236) << QStringLiteral("Command5") << 5 << 150;
 }
 
-void NavigatorTest::shouldNotAnswerWithSecondClickOfDoubleClickOnOption()
+void NavigatorTest::shouldNotAnswerWithLaterClicksOfMultiClickOnOption()
 {
     QFETCH(int, variant);
     QFETCH(QPoint, place);
     QFETCH(QString, under);
+    QFETCH(int, clicks);
+    QFETCH(int, apart);
 
-    DoubleClickAcross(*navigator, place, variant);
+    MultiClickAcross(*navigator, place, variant, clicks, apart);
     VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(variant));
     QVERIFY(window);
     auto* button = Control<QPushButton>(*window, under);
-    // The variant window comes up where the menu was, so the second press falls on the button.
+    // The variant window comes up where the menu was, so the later presses fall on the button.
     QCOMPARE(window->childAt(window->mapFromGlobal(navigator->Menu().mapToGlobal(place))), button);
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
     QCOMPARE(window->VariantQuiz().AnsweredCount(), 0);
     QCOMPARE(Control<ProgressSquare>(*window, QStringLiteral("Shape1_0"))->Colour(), SquareColour::White);
     QVERIFY(!button->isDown());
 
-    // A double click begun in the window, once it is on show, answers twice, as two clicks do.
+    // A double or triple click begun in the window, once it is on show, answers at every click, as single clicks do.
     const QPoint centre = button->geometry().center();
-    SendLeft(*window, centre, QEvent::MouseButtonPress, 1);
-    SendLeft(*window, centre, QEvent::MouseButtonRelease, 60);
-    SendLeft(*window, centre, QEvent::MouseButtonPress, 60);
-    SendLeft(*window, centre, QEvent::MouseButtonRelease, 60);
+    for (int click = 0; click < clicks; ++click) {
+        SendLeft(*window, centre, QEvent::MouseButtonPress, click == 0 ? 1 : apart / 2);
+        SendLeft(*window, centre, QEvent::MouseButtonRelease, apart / 2);
+    }
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    QCOMPARE(window->VariantQuiz().AnsweredCount(), 2);
-    QVERIFY(Control<ProgressSquare>(*window, QStringLiteral("Shape1_1"))->Colour() != SquareColour::White);
+    QCOMPARE(window->VariantQuiz().AnsweredCount(), clicks);
+    QVERIFY(Control<ProgressSquare>(*window, QStringLiteral("Shape1_%1").arg(clicks - 1))->Colour() != SquareColour::White);
+}
+
+void NavigatorTest::shouldAnswerClickAfterMultiClickOnOptionEnds_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QPoint>("lastFrom");
+    QTest::addColumn<int>("lastApart");
+    QTest::addColumn<QString>("answered");
+    // Option 3's click area, over «а»; the last press is the pupil's own where it comes once the pointer has left the
+    // place of the clicks, or after the double-click interval: on «и» (Command1) above and right of «а», or on «а» itself.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::addRow("second_click_on_и") << 2 << QPoint(130, -60) << 100 << QStringLiteral("Command1");
+    QTest::addRow("third_click_on_и") << 3 << QPoint(130, -60) << 100 << QStringLiteral("Command1");
+    QTest::addRow("third_click_after_interval") << 3 << QPoint() << interval + 1 << QStringLiteral("Command5");
+    QTest::addRow("fourth_click_on_и") << 4 << QPoint(130, -60) << 100 << QStringLiteral("Command1");
+}
+
+void NavigatorTest::shouldAnswerClickAfterMultiClickOnOptionEnds()
+{
+    QFETCH(int, clicks);
+    QFETCH(QPoint, lastFrom);
+    QFETCH(int, lastApart);
+    QFETCH(QString, answered);
+
+    const QPoint place(405, 236);
+    MultiClickAcross(*navigator, place, 3, clicks, 100, lastFrom, lastApart);
+    VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(3));
+    QVERIFY(window);
+    const QPoint last = window->mapFromGlobal(navigator->Menu().mapToGlobal(place)) + lastFrom;
+    QCOMPARE(window->childAt(last), Control(*window, answered));
+    QCOMPARE(window->VariantQuiz().AnsweredCount(), 1);
+    QVERIFY(Control<ProgressSquare>(*window, QStringLiteral("Shape1_0"))->Colour() != SquareColour::White);
 }
 
 QTEST_MAIN(NavigatorTest)
