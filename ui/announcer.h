@@ -34,6 +34,7 @@ private:
     void Record(const QString& words);
     void SayStandingIfDue();
 
+    QWidget* notification = nullptr;
     QWidget* text = nullptr;
     QWidget* summary = nullptr;
     QString standing;
