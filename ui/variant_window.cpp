@@ -105,6 +105,17 @@ void AnnounceShown(QWidget* widget)
     QAccessible::updateAccessibility(&selection);
 }
 
+// "Повторить" acts at a press of the left button alone, so it offers assistive technology no press action of its own:
+// the toolkit's would click it as the keyboard does, which does nothing. A screen reader that prefers an object's
+// action to a click of the mouse (Orca 48 does) then presses the real left button on it, as Orca 43 always did. To
+// assistive technology it is a push button named by its caption whose only action is to take the focus.
+class ResetButton : public QPushButton {
+    Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Button")
+public:
+    using QPushButton::QPushButton;
+};
+
 } // namespace
 
 VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::function<void(VariantNumber)> returnToMenu,
@@ -139,7 +150,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     label6->setVisible(false);
     label4 = PlaceLabel(this, design.Label4);
     label3 = PlaceLabel(this, design.Label3);
-    command4 = PlaceButton(this, design.Command4);
+    command4 = PlaceButton(new ResetButton(this), design.Command4);
     command3 = PlaceButton(this, design.Command3);
     // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
     command4->setAccessibleDescription(SpokenResetHint());
@@ -330,3 +341,5 @@ void VariantWindow::SyncTimer1()
     else if (!quiz.ClockRunning() && timer1->isActive())
         timer1->stop();
 }
+
+#include "variant_window.moc"
