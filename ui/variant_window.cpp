@@ -95,8 +95,17 @@ QRect SquareRect(int k)
     return TwipsRect({ 840 + 360 * k, 4560, 360, 360 }).adjusted(0, 0, 1, 1);
 }
 
-// Tells the accessibility bus about a label that has come on show. A screen reader that looked at the label while it
-// was hidden goes on taking it for hidden in its review of the window; a selection notice makes it ask again.
+// A label about to come on show becomes a new object to assistive technology, of which nothing is known yet. The
+// toolkit tells a screen reader that a label is showing but never that it is visible, so one that looked at the label
+// while it was hidden would go on taking it for hidden in its review of the window. Orca 43 asks again at a
+// selection notice (AnnounceShown); Orca 48 does not.
+void RenewForAssistiveTechnology(QWidget* widget)
+{
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+// Tells the accessibility bus about a label that has come on show.
 void AnnounceShown(QWidget* widget)
 {
     QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
@@ -299,11 +308,17 @@ void VariantWindow::ShowQuizState()
     announcer->SetStripSummary(shape1.front()->geometry().united(shape1.back()->geometry()), counted(SquareColour::Green),
         counted(SquareColour::Red), counted(SquareColour::White));
 
+    if (resultAppears) {
+        RenewForAssistiveTechnology(label2);
+        RenewForAssistiveTechnology(label5);
+    }
     label2->setVisible(quiz.ResultVisible());
     label5->setVisible(quiz.ResultVisible());
 
     const QString grade = FromUtf8(quiz.GradeText());
     ShowText(label6, grade);
+    if (gradeAppears)
+        RenewForAssistiveTechnology(label6);
     label6->setVisible(quiz.GradeVisible());
 
     ShowSeconds();
