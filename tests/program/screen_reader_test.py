@@ -65,21 +65,37 @@ class OrcaWords(NamedTuple):
     # A control in focus as a window comes up, given the window's title, the control's braille line (its name and
     # role) and its hint: the braille lines shown, in this order.
     brailled_focus: Callable[[str, str, str], list]
+    review: Callable[[str], str]  # a text on screen as review reads it
+
+
+def counted_repeats(text):
+    """Orca 48's review of a run of four or more of one symbol: its count, as "требов 4 символа .ли"."""
+    def said(run):
+        n = len(run.group(0))
+        word = "символ" if n % 10 == 1 and n % 100 != 11 else \
+            "символа" if n % 10 in (2, 3, 4) and n % 100 not in (12, 13, 14) else "символов"
+        space = " " if run.start() > 0 and text[run.start() - 1].isalnum() else ""
+        return f"{space}{n} {word} {run.group(1)}"
+
+    return re.sub(r"([^a-zA-Z0-9\s])\1{3,}", said, text)
 
 
 # Orca 43 names a push button "нажимаемая кнопка" and speaks an option's name alone; its braille line holds the
 # program and the window as the context of the control. Orca 48 says "кнопка", speaks an option's state and role with
-# its name, shows the window on a line of its own and the hint on the control's line.
+# its name, shows the window on a line of its own and the hint on the control's line, and in review counts a run of
+# one symbol.
 ORCA_WORDS = {
     # The program's name is sometimes left out of the menu's context.
     43: OrcaWords("{} нажимаемая кнопка", "{}",
                   lambda name, hint: [rf"^{re.escape(name)} нажимаемая кнопка.*{re.escape(hint)}"],
                   lambda title, control, hint: [
                       ("^(Корнявка приложение )?" if title == TITLE_MENU else "^Корнявка приложение ")
-                      + re.escape(f"{title} рамка {control}") + "$"]),
+                      + re.escape(f"{title} рамка {control}") + "$"],
+                  lambda text: text),
     48: OrcaWords("{} кнопка", "{} не выбрано радио-кнопка",
                   lambda name, hint: [exact(f"{name} кнопка"), exact(hint)],
-                  lambda title, control, hint: [exact(f"{title} рамка"), exact(f"{control} {hint}".strip())]),
+                  lambda title, control, hint: [exact(f"{title} рамка"), exact(f"{control} {hint}".strip())],
+                  counted_repeats),
 }
 
 
@@ -364,7 +380,7 @@ def prompt_in_review(screen):
     return Step("review from the bottom line: the counts, the squares one by one, and five lines up the prompt",
                 (REVIEW, PREVIOUS_LINE, PREVIOUS_LINE, CURRENT_OBJECT, *([PREVIOUS_LINE] * 3), REVIEW),
                 lambda: [exact("Верно: 0, неверно: 0, без ответа: 20"), r"^Ответ 1 из 20: нет ответа Ответ 2 из 20",
-                         r"^Ответ 1 из 20: нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
+                         r"^Ответ 1 из 20: нет ответа( метка)?\.?$", "^" + re.escape(WORDS.review(screen.prompt))])
 
 
 def back_to_menu(option, title_heard=True):
