@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
+#include "announcer_voice.h"
 #include "spoken_text.h"
 
 #include <QEvent>
@@ -49,7 +50,7 @@ Announcer::Announcer(QWidget* window)
     Voiceless(this, QStringLiteral("Announcer"));
     // The notification's own name stays empty: a screen reader brailles only the label texts that its name does not
     // already hold.
-    QWidget* notification = Voiceless(new AnnouncedNotification(this), QStringLiteral("AnnouncedNotification"));
+    notification = Voiceless(new AnnouncedNotification(this), QStringLiteral("AnnouncedNotification"));
     text = Voiceless(new AnnouncedText(notification), QStringLiteral("AnnouncedText"));
     // Outside the announcer's empty box, so nothing of it is ever painted.
     summary = Voiceless(new StripSummary(this), QStringLiteral("StripSummary"));

@@ -37,6 +37,7 @@ private:
     void FitToSystem();
     void Voice(const QString& words);
 
+    QWidget* notification = nullptr;
     QWidget* text = nullptr;
     QWidget* summary = nullptr;
     QString standing;

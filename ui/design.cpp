@@ -16,9 +16,9 @@ int ScaledEdge(int twips)
     return qRound(twips * WindowScale() / 15);
 }
 
-template <typename Control> Control* Place(QWidget* parent, const ControlDesign& design)
+template <typename Control> Control* Place(Control* control, const ControlDesign& design)
 {
-    auto* control = new Control(QString::fromUtf8(design.Text), parent);
+    control->setText(QString::fromUtf8(design.Text));
     control->setObjectName(QString::fromLatin1(design.ObjectName));
     control->setGeometry(TwipsRect(design.Twips));
     control->setFont(PlacedFont(design.Face, design.Points, design.Underline));
@@ -46,7 +46,7 @@ QFont PlacedFont(DesignFace face, qreal points, bool underline)
 
 QLabel* PlaceLabel(QWidget* parent, const ControlDesign& design)
 {
-    auto* label = Place<QLabel>(parent, design);
+    auto* label = Place(new QLabel(parent), design);
     label->setAlignment(design.Alignment);
     label->setAutoFillBackground(true);
     label->setFrameShape(QFrame::NoFrame);
@@ -62,7 +62,12 @@ void ShowText(QLabel* label, const QString& text)
 
 QPushButton* PlaceButton(QWidget* parent, const ControlDesign& design)
 {
-    auto* button = Place<QPushButton>(parent, design);
+    return PlaceButton(new QPushButton(parent), design);
+}
+
+QPushButton* PlaceButton(QPushButton* button, const ControlDesign& design)
+{
+    Place(button, design);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setAccessibleName(button->text());

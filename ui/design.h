@@ -60,6 +60,8 @@ QLabel* PlaceLabel(QWidget* parent, const ControlDesign& design);
 void ShowText(QLabel* label, const QString& text);
 // A push button on which the keyboard acts only while it has the focus: there is no default button.
 QPushButton* PlaceButton(QWidget* parent, const ControlDesign& design);
+// The same for a button of a class of the window's own, made with its parent.
+QPushButton* PlaceButton(QPushButton* button, const ControlDesign& design);
 
 // A press of the left mouse button. Qt 6.4 on xcb delivers a double click as press, release, double click, release:
 // the second press comes only as the double-click event, and it is a press all the same.

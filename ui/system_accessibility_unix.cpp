@@ -3,6 +3,7 @@
 #include "system_accessibility.h"
 
 #include "announcer.h"
+#include "announcer_voice.h"
 
 #include <QAccessibleWidget>
 #include <QString>
@@ -30,9 +31,8 @@ void Announcer::FitToSystem()
 {
 }
 
-void Announcer::Voice(const QString&)
+void Announcer::Voice(const QString& words)
 {
-    // Only the change from hidden to shown is announced.
-    setVisible(false);
-    setVisible(true);
+    // By the toolkit's announcement where it has one, else by the notification's showing (announcer_voice_*.cpp).
+    HandToScreenReader(*this, *notification, words);
 }

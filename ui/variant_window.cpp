@@ -99,8 +99,17 @@ QRect SquareRect(int k)
     return TwipsRect({ 840 + 360 * k, 4560, 360, 360 }).adjusted(0, 0, 1, 1);
 }
 
-// Tells the accessibility bus about a label that has come on show. A screen reader that looked at the label while it
-// was hidden goes on taking it for hidden in its review of the window; a selection notice makes it ask again.
+// A label about to come on show becomes a new object to assistive technology, of which nothing is known yet. The
+// toolkit tells a screen reader that a label is showing but never that it is visible, so one that looked at the label
+// while it was hidden would go on taking it for hidden in its review of the window. Orca 43 asks again at a
+// selection notice (AnnounceShown); Orca 48 does not.
+void RenewForAssistiveTechnology(QWidget* widget)
+{
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+// Tells the accessibility bus about a label that has come on show.
 void AnnounceShown(QWidget* widget)
 {
     QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
@@ -108,6 +117,17 @@ void AnnounceShown(QWidget* widget)
     QAccessibleEvent selection(widget, QAccessible::Selection);
     QAccessible::updateAccessibility(&selection);
 }
+
+// "Повторить" acts at a press of the left button alone, so it offers assistive technology no press action of its own:
+// the toolkit's would click it as the keyboard does, which does nothing. A screen reader that prefers an object's
+// action to a click of the mouse (Orca 48 does) then presses the real left button on it, as Orca 43 always did. To
+// assistive technology it is a push button named by its caption whose only action is to take the focus.
+class ResetButton : public QPushButton {
+    Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Button")
+public:
+    using QPushButton::QPushButton;
+};
 
 } // namespace
 
@@ -146,7 +166,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     // Review reads the captions before their values, without the dash that a speech server would name.
     label2->setAccessibleName(SpokenCaption(label2->text()));
     label4->setAccessibleName(SpokenCaption(label4->text()));
-    command4 = PlaceButton(this, design.Command4);
+    command4 = PlaceButton(new ResetButton(this), design.Command4);
     command3 = PlaceButton(this, design.Command3);
     // Reset acts on a left press only, which a screen reader's own click gives; the keyboard does not.
     command4->setAccessibleDescription(SpokenResetHint());
@@ -348,11 +368,17 @@ void VariantWindow::ShowQuizState()
     announcer->SetStripSummary(shape1.front()->geometry().united(shape1.back()->geometry()), counted(SquareColour::Green),
         counted(SquareColour::Red), counted(SquareColour::White));
 
+    if (resultAppears) {
+        RenewForAssistiveTechnology(label2);
+        RenewForAssistiveTechnology(label5);
+    }
     label2->setVisible(quiz.ResultVisible());
     label5->setVisible(quiz.ResultVisible());
 
     const QString grade = FromUtf8(quiz.GradeText());
     ShowText(label6, grade);
+    if (gradeAppears)
+        RenewForAssistiveTechnology(label6);
     label6->setVisible(quiz.GradeVisible());
 
     ShowSeconds();
@@ -390,3 +416,5 @@ void VariantWindow::SyncTimer1()
     else if (!quiz.ClockRunning() && timer1->isActive())
         timer1->stop();
 }
+
+#include "variant_window.moc"

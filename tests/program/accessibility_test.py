@@ -171,8 +171,13 @@ def run(program, log):
     controls = children(variant)
     buttons = {name_of(c): c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON}
     checks.require(all(letter in buttons for letter in LETTERS), "the answer buttons read и, е, а and Я", f"{sorted(buttons)}")
-    lacking = [name for name, button in buttons.items() if action_index(button, "Press")[0] is None]
-    checks.check(not lacking, "every push button offers the action Press", f"not: {lacking}")
+    lacking = [name for name, button in buttons.items() if name != "Повторить" and action_index(button, "Press")[0] is None]
+    checks.check(not lacking, "every push button but Повторить offers the action Press", f"not: {lacking}")
+    # Повторить acts at a left press alone: a Press it offered would do nothing, and a screen reader that prefers the
+    # action to a click of the mouse (Orca 48) would then never reset.
+    reset_actions = action_index(buttons["Повторить"], "")[1] if "Повторить" in buttons else None
+    checks.check(reset_actions is not None and not {"Press", "Click", "Toggle"} & set(reset_actions),
+                 "Повторить offers no press of its own", f"it offers {reset_actions}")
     squares = [c for c in controls if name_of(c).startswith("Ответ ")]
     checks.require(len(squares) == QUESTIONS, "twenty progress squares are found", f"{len(squares)}")
     names = [name_of(s) for s in squares]

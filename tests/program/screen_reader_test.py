@@ -61,6 +61,72 @@ else:
 # its role; after a click of the real mouse, as a window ("рамка").
 TITLE_HEARD = r"^{}( рамка)?\.?$"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
+
+class OrcaWords(NamedTuple):
+    """How one release of Orca words its own presentation of the controls (role words, states, what its braille line
+    holds); the program's own words (names, hints, announcements) are checked alike on every release."""
+    button: str  # a push button in focus, as spoken
+    option: str  # an unchecked option button in focus, as spoken
+    where_button: Callable[[str, str], list]  # where am I on a push button, with its hint
+    # A control in focus as a window comes up, given the window's title, the control's braille line (its name and
+    # role) and its hint: the braille lines shown, in this order.
+    brailled_focus: Callable[[str, str, str], list]
+    review: Callable[[str], str]  # a text on screen as review reads it
+
+
+def counted_repeats(text):
+    """Orca 48's review of a run of four or more of one symbol: its count, as "требов 4 символа .ли"."""
+    def said(run):
+        n = len(run.group(0))
+        word = "символ" if n % 10 == 1 and n % 100 != 11 else \
+            "символа" if n % 10 in (2, 3, 4) and n % 100 not in (12, 13, 14) else "символов"
+        space = " " if run.start() > 0 and text[run.start() - 1].isalnum() else ""
+        return f"{space}{n} {word} {run.group(1)}"
+
+    return re.sub(r"([^a-zA-Z0-9\s])\1{3,}", said, text)
+
+
+# Orca 43 names a push button "нажимаемая кнопка" and speaks an option's name alone; its braille line holds the
+# program and the window as the context of the control. Orca 48 says "кнопка", speaks an option's state and role with
+# its name, shows the window on a line of its own and the hint on the control's line, and in review counts a run of
+# one symbol.
+ORCA_WORDS = {
+    # The program's name is sometimes left out of the menu's context.
+    43: OrcaWords("{} нажимаемая кнопка", "{}",
+                  lambda name, hint: [rf"^{re.escape(name)} нажимаемая кнопка.*{re.escape(hint)}"],
+                  lambda title, control, hint: [
+                      ("^(Корнявка приложение )?" if title == TITLE_MENU else "^Корнявка приложение ")
+                      + re.escape(f"{title} рамка {control}") + "$"],
+                  lambda text: text),
+    48: OrcaWords("{} кнопка", "{} не выбрано радио-кнопка",
+                  lambda name, hint: [exact(f"{name} кнопка"), exact(hint)],
+                  lambda title, control, hint: [exact(f"{title} рамка"), exact(f"{control} {hint}".strip())],
+                  counted_repeats),
+}
+
+
+def orca_major():
+    """Orca's major version, as Orca itself gives it (its --version would start the accessibility bus too early)."""
+    try:
+        from orca import orca_platform
+    except ImportError:
+        return None
+    found = re.match(r"(\d+)\.", orca_platform.version)
+    return int(found.group(1)) if found else None
+
+
+ORCA_MAJOR = orca_major()
+# A release between or after the two known words as the nearer known one below it; a check then shows what it says.
+WORDS = ORCA_WORDS[max([v for v in ORCA_WORDS if ORCA_MAJOR is None or v <= ORCA_MAJOR] or [min(ORCA_WORDS)])]
+
+
+def heard_button(name):
+    return exact(WORDS.button.format(name))
+
+
+def heard_option(name):
+    return exact(WORDS.option.format(name))
+
 BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
 # Orca cuts its speech only through this one call, which logs the line; a key, a mouse press and a window left call it.
 INTERRUPTED = "DEFAULT: Interrupting presentation"
@@ -323,9 +389,9 @@ def opening(what, title, screen, keys=(), act=lambda: None, focus="Повтор�
     """A variant comes up: the window's title and the button in focus, without its hint, and then the prompt. The
     braille display shows the focus in its window and program, then the prompt. The pupil listens to the prompt's
     end."""
-    return Step(what, keys, lambda: [exact(f"{focus} нажимаемая кнопка"), notification(spoken(screen.prompt))],
+    return Step(what, keys, lambda: [heard_button(focus), notification(spoken(screen.prompt))],
                 lambda: screen.variant_comes_up(title), unheard=re.escape(RESET_HINT), title=TITLE_HEARD.format(title),
-                brailled=lambda: [exact(f"Корнявка приложение {title} рамка {focus} нажимаемая кнопка"),
+                brailled=lambda: [*WORDS.brailled_focus(title, WORDS.button.format(focus), ""),
                                   notification(spoken(screen.prompt))],
                 act=act, uncut=lambda: notification(spoken(screen.prompt)), opens=True)
 
@@ -337,14 +403,15 @@ def prompt_in_review(screen):
     return Step("review from the bottom line: the counts, the squares one by one, and five lines up the prompt",
                 (REVIEW, PREVIOUS_LINE, PREVIOUS_LINE, CURRENT_OBJECT, *([PREVIOUS_LINE] * 3), REVIEW),
                 lambda: [exact("Верно 0, неверно 0, без ответа 20"), r"^Ответ 1 из 20, нет ответа Ответ 2 из 20",
-                         r"^Ответ 1 из 20, нет ответа( метка)?\.?$", "^" + re.escape(screen.prompt)])
+                         r"^Ответ 1 из 20, нет ответа( метка)?\.?$", "^" + re.escape(WORDS.review(screen.prompt))])
 
 
 def back_to_menu(option):
     """Orca's click on Повторить: the menu's title, then the option; the braille line shows the menu as the context,
     and so does the option's line."""
     return Step(f"Orca's left click on Повторить: back in the menu, on {option}", (LEFT_CLICK,),
-                lambda: [r"^" + option], brailled=lambda: [rf"Корнявка рамка &=y {option} радио-кнопка$"],
+                lambda: [r"^" + option],
+                brailled=lambda: WORDS.brailled_focus(TITLE_MENU, f"&=y {option} радио-кнопка", LEFT_PRESS_HINT),
                 title=TITLE_HEARD.format(TITLE_MENU))
 
 
@@ -360,22 +427,23 @@ def steps(screen):
                             uncut=lambda expected=expected: notification(expected[0])))
     return [
         Step("the menu comes up: its title, then the option in focus and that it opens with the left button", (),
-             lambda: [exact("Корнявка рамка"), exact("Вариант 2"), exact(LEFT_PRESS_HINT)],
-             brailled=lambda: [r"^(Корнявка приложение )?Корнявка рамка & y Вариант 2 радио-кнопка$"]),
-        Step("Tab: the next option and its hint", ("Tab",), lambda: [exact("Вариант 3"), exact(LEFT_PRESS_HINT)]),
+             lambda: [exact("Корнявка рамка"), heard_option("Вариант 2"), exact(LEFT_PRESS_HINT)],
+             brailled=lambda: WORDS.brailled_focus(TITLE_MENU, "& y Вариант 2 радио-кнопка", LEFT_PRESS_HINT)),
+        Step("Tab: the next option and its hint", ("Tab",), lambda: [heard_option("Вариант 3"), exact(LEFT_PRESS_HINT)]),
         Step("Space on an option opens nothing: where am I finds Вариант 3 still", ("space", WHERE_AM_I),
              lambda: [exact("пробел"), r"Вариант 3"], unheard=TITLE_HEARD.format("Вариант 3")),
         opening("Orca's left click on Вариант 3: its title, Повторить in focus without its hint, then the prompt",
                 "Вариант 3", screen, (LEFT_CLICK,)),
         Step("Space on Повторить leaves nothing: where am I finds it still", ("space", WHERE_AM_I),
-             lambda: [exact("пробел"), r"^Повторить нажимаемая кнопка"], unheard=TITLE_HEARD.format(TITLE_MENU)),
+             lambda: [exact("пробел"), "^" + re.escape(WORDS.button.format("Повторить"))],
+             unheard=TITLE_HEARD.format(TITLE_MENU)),
         Step("Tab twice: Выход, then the letter и", ("Tab", "Tab"),
-             lambda: [exact("Выход нажимаемая кнопка"), exact("и нажимаемая кнопка")]),
+             lambda: [heard_button("Выход"), heard_button("и")]),
         *answers,
         Step("review reads the squares, their counts, the result row and the time line as on screen",
              (REVIEW, *([NEXT_LINE] * 5), REVIEW), screen.review_lines),
         Step("Shift+Tab twice: back to Повторить, with its hint", ("shift+Tab", "shift+Tab"),
-             lambda: [exact("Выход нажимаемая кнопка"), exact("Повторить нажимаемая кнопка"), exact(RESET_HINT)]),
+             lambda: [heard_button("Выход"), heard_button("Повторить"), exact(RESET_HINT)]),
         back_to_menu("Вариант 3"),
         opening("Orca's left click on Вариант 3 again: the prompt drawn last, after the focus", "Вариант 3", screen,
                 (LEFT_CLICK,)),
@@ -389,7 +457,7 @@ def steps(screen):
                 act=lambda: click_option(screen.bus, "Вариант 6")),
         prompt_in_review(screen),
         back_to_menu("Вариант 6"),
-        Step("Shift+Tab: Вариант 1 and its hint", ("shift+Tab",), lambda: [exact("Вариант 1"), exact(LEFT_PRESS_HINT)]),
+        Step("Shift+Tab: Вариант 1 and its hint", ("shift+Tab",), lambda: [heard_option("Вариант 1"), exact(LEFT_PRESS_HINT)]),
         opening("Orca's left click on Вариант 1: the prompt after the focus, which is on Выход", "Вариант 1", screen,
                 (LEFT_CLICK,), focus="Выход"),
         prompt_in_review(screen),

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -164,6 +165,9 @@ private slots:
     void shouldOpenOnResetWithoutItsHint();
     void shouldGiveTheEarNoSymbolThatASpeechServerNames_data();
     void shouldGiveTheEarNoSymbolThatASpeechServerNames();
+    void shouldOfferNoPressOfItsOwnOnReset();
+    void shouldShowTheResultAsNewObjectsToAssistiveTechnology();
+    void shouldSpeakThroughTheToolkitsAnnouncementWhereItHasOne();
 };
 
 void VariantWindowTest::shouldPlaceEveryControlAsDesigned_data()
@@ -964,6 +968,92 @@ void VariantWindowTest::shouldGiveTheEarNoSymbolThatASpeechServerNames()
     QVERIFY(texts.contains(harness.Announcer()->accessibleName()));
     for (const QString& text : texts)
         QVERIFY2(!text.contains(named), qPrintable(text));
+}
+
+void VariantWindowTest::shouldOfferNoPressOfItsOwnOnReset()
+{
+    // A screen reader that prefers an object's own press to a click of the mouse (Orca 48) would click Повторить as the
+    // keyboard does, which does nothing; without one it presses the real left button.
+    Harness harness(4);
+    for (const char* name : { "Command1", "Command2", "Command3", "Command4", "Command5", "Command6" }) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(harness.Button(QString::fromLatin1(name)));
+        QVERIFY2(button && button->actionInterface(), name);
+        QCOMPARE(button->role(), QAccessible::Button);
+        const bool reset = QLatin1String(name) == QLatin1String("Command4");
+        QCOMPARE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), !reset);
+    }
+    QAccessibleInterface* reset = QAccessible::queryAccessibleInterface(harness.Button("Command4"));
+    QCOMPARE(reset->text(QAccessible::Name), QStringLiteral("Повторить"));
+    QCOMPARE(reset->text(QAccessible::Description), QStringLiteral("срабатывает от левой кнопки мыши"));
+}
+
+void VariantWindowTest::shouldShowTheResultAsNewObjectsToAssistiveTechnology()
+{
+    // A screen reader that looked at the result while it was hidden goes on taking it for hidden, unless the result
+    // it is told of on show is new to it.
+    Harness harness(3);
+    QVERIFY(harness.Show());
+    harness.AnswerItems(QuestionCount - 1, 10);
+    QMap<QString, QAccessible::Id> hidden;
+    for (const QString& name : { QStringLiteral("Label2"), QStringLiteral("Label5"), QStringLiteral("Label6") }) {
+        QVERIFY2(!harness.Label(name)->isVisible(), qPrintable(name));
+        hidden[name] = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(harness.Label(name)));
+    }
+    harness.Answer(true);
+    for (auto known = hidden.cbegin(); known != hidden.cend(); ++known) {
+        QVERIFY2(harness.Label(known.key())->isVisible(), qPrintable(known.key()));
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(harness.Label(known.key()));
+        QVERIFY(QAccessible::uniqueId(shown) != known.value());
+        QCOMPARE(shown->text(QAccessible::Name), harness.Label(known.key())->text());
+    }
+}
+
+namespace {
+
+// What the window tells assistive technology, once accessibility is on: the toolkit's announcements.
+QStringList& Announced()
+{
+    static QStringList announced;
+    return announced;
+}
+
+void RecordAnnouncement(QAccessibleEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        Announced().append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+#else
+    Q_UNUSED(event);
+#endif
+}
+
+} // namespace
+
+void VariantWindowTest::shouldSpeakThroughTheToolkitsAnnouncementWhereItHasOne()
+{
+    Harness harness(2);
+    QWidget* announcer = harness.Announcer();
+    QWidget* notification = harness.Find(QStringLiteral("AnnouncedNotification"));
+    QVERIFY(announcer && notification);
+    Announced().clear();
+    QAccessible::setActive(true);
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordAnnouncement);
+    QVERIFY(harness.Show());
+    harness.AnswerItems(2, 1);
+    QAccessible::installUpdateHandler(before);
+    QAccessible::setActive(false);
+    const QString prompt = SpokenPrompt(harness.Label("Label1")->text());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Each utterance whole, once; the notification shown as well would be heard with its role, and twice.
+    QCOMPARE(Announced().size(), 3);
+    QCOMPARE(Announced().last(), QStringLiteral("неверно. ") + prompt);
+    QVERIFY(!notification->isVisible());
+#else
+    // No announcement of its own: the notification is spoken as it is shown with the announcer.
+    QVERIFY(Announced().isEmpty());
+    QVERIFY(notification->isVisible());
+#endif
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("неверно. ") + prompt);
 }
 
 QTEST_MAIN(VariantWindowTest)
