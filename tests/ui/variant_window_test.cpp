@@ -984,7 +984,7 @@ void VariantWindowTest::shouldOfferNoPressOfItsOwnOnReset()
     }
     QAccessibleInterface* reset = QAccessible::queryAccessibleInterface(harness.Button("Command4"));
     QCOMPARE(reset->text(QAccessible::Name), QStringLiteral("Повторить"));
-    QCOMPARE(reset->text(QAccessible::Description), QStringLiteral("срабатывает от левой кнопки мыши"));
+    QCOMPARE(reset->text(QAccessible::Description), SpokenResetHint());
 }
 
 void VariantWindowTest::shouldShowTheResultAsNewObjectsToAssistiveTechnology()
@@ -1004,7 +1004,7 @@ void VariantWindowTest::shouldShowTheResultAsNewObjectsToAssistiveTechnology()
         QVERIFY2(harness.Label(known.key())->isVisible(), qPrintable(known.key()));
         QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(harness.Label(known.key()));
         QVERIFY(QAccessible::uniqueId(shown) != known.value());
-        QCOMPARE(shown->text(QAccessible::Name), harness.Label(known.key())->text());
+        QCOMPARE(shown->text(QAccessible::Name), harness.Label(known.key())->accessibleName());
     }
 }
 
