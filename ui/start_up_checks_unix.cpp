@@ -463,11 +463,14 @@ BusAnswer ProbeBusEntry(const QByteArray& entry, const Deadline& deadline)
         if (value("port"))
             socket = ConnectTcp(value("host").value_or("localhost"), *value("port"), familyCode, deadline);
     } else if (kind == "unixexec") {
-        std::vector<std::string> arguments;
-        for (int index = 0; value(("argv" + std::to_string(index)).c_str()); ++index)
-            arguments.push_back(*value(("argv" + std::to_string(index)).c_str()));
-        if (value("path"))
-            socket = helper.Start(*value("path"), arguments);
+        // As libdbus starts it: argv0, the program's own name, is its path where the address gives none, and the
+        // arguments follow from argv1 on, up to the first one missing.
+        if (const auto path = value("path")) {
+            std::vector<std::string> arguments { value("argv0").value_or(*path) };
+            for (int index = 1; const auto argument = value(("argv" + std::to_string(index)).c_str()); ++index)
+                arguments.push_back(*argument);
+            socket = helper.Start(*path, arguments);
+        }
     }
     if (!socket.Connected())
         return BusAnswer::Unreachable;
