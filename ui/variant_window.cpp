@@ -269,9 +269,11 @@ void VariantWindow::QuietResetHintAtOpening(const QObject* watched, const QEvent
         const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
         return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
     };
-    if (watched == this && event->type() == QEvent::Show && focusWidget() == command4)
+    if (watched == this && event->type() == QEvent::Show && focusWidget() == command4) {
         command4->setAccessibleDescription(QString());
-    else if (watched == command4 && event->type() == QEvent::FocusOut && movedOn() && command4->accessibleDescription().isEmpty())
+        // A screen reader that has met the button keeps its hint (Orca 48 does): it meets the button anew.
+        RenewForAssistiveTechnology(command4);
+    } else if (watched == command4 && event->type() == QEvent::FocusOut && movedOn() && command4->accessibleDescription().isEmpty())
         // Queued behind the new focus, so that the screen reader is on that one already.
         QTimer::singleShot(0, command4, [this] { command4->setAccessibleDescription(SpokenResetHint()); });
 }

@@ -72,6 +72,10 @@ class OrcaWords(NamedTuple):
     # role) and its hint: the braille lines shown, in this order.
     brailled_focus: Callable[[str, str, str], list]
     review: Callable[[str], str]  # a text on screen as review reads it
+    # Whether it may speak the hint of a button it has met before when the button's window comes up again, from what
+    # it keeps of the button, though the program has taken the hint away (Orca 48, now and then; its braille line goes
+    # without it).
+    hint_kept: bool = False
 
 
 def counted_repeats(text):
@@ -101,7 +105,7 @@ ORCA_WORDS = {
     48: OrcaWords("{} кнопка", "{} не выбрано радио-кнопка",
                   lambda name, hint: [exact(f"{name} кнопка"), exact(hint)],
                   lambda title, control, hint: [exact(f"{title} рамка"), exact(f"{control} {hint}".strip())],
-                  counted_repeats),
+                  counted_repeats, hint_kept=True),
 }
 
 
@@ -385,12 +389,14 @@ def click_option(bus, name):
     pressed.append(("click", time.time() - 0.06))
 
 
-def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить"):
+def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить", again=False):
     """A variant comes up: the window's title and the button in focus, without its hint, and then the prompt. The
     braille display shows the focus in its window and program, then the prompt. The pupil listens to the prompt's
-    end."""
+    end. A window that comes up again may be told with the hint it had, by a screen reader that keeps it."""
+    kept = again and focus == "Повторить" and WORDS.hint_kept
     return Step(what, keys, lambda: [heard_button(focus), notification(spoken(screen.prompt))],
-                lambda: screen.variant_comes_up(title), unheard=re.escape(RESET_HINT), title=TITLE_HEARD.format(title),
+                lambda: screen.variant_comes_up(title), unheard="" if kept else re.escape(RESET_HINT),
+                title=TITLE_HEARD.format(title),
                 brailled=lambda: [*WORDS.brailled_focus(title, WORDS.button.format(focus), ""),
                                   notification(spoken(screen.prompt))],
                 act=act, uncut=lambda: notification(spoken(screen.prompt)), opens=True)
@@ -446,7 +452,7 @@ def steps(screen):
              lambda: [heard_button("Выход"), heard_button("Повторить"), exact(RESET_HINT)]),
         back_to_menu("Вариант 3"),
         opening("Orca's left click on Вариант 3 again: the prompt drawn last, after the focus", "Вариант 3", screen,
-                (LEFT_CLICK,)),
+                (LEFT_CLICK,), again=True),
         prompt_in_review(screen),
         back_to_menu("Вариант 3"),
         opening("a click of the mouse on Вариант 5: the prompt after the focus", "Вариант 5", screen,
@@ -538,8 +544,9 @@ def listen_to_the_prompt(step, prompt):
         print(f"    the prompt begins {found.onset - opened:.2f} s after the key, after {before}", flush=True)
 
 
-# Orca's own words that hold a symbol's name: a radio button's role ("радио-кнопка") and its echo of the keypad's minus.
-ORCA_OWN = re.compile(r"радио дефис кнопка|^тире$")
+# Orca's own words that hold a symbol's name: a radio button's role ("радио-кнопка", which the speech server gives
+# Orca 43 as "радио дефис кнопка" and Orca 48 as "радио дефис-кнопка") and its echo of the keypad's minus.
+ORCA_OWN = re.compile(r"радио дефис[ -]кнопка|^тире$")
 NAMED_SYMBOL = re.compile(r"двоеточие|дефис|тире")
 
 
