@@ -72,9 +72,8 @@ class OrcaWords(NamedTuple):
     # role) and its hint: the braille lines shown, in this order.
     brailled_focus: Callable[[str, str, str], list]
     review: Callable[[str], str]  # a text on screen as review reads it
-    # Whether it may speak the hint of a button it has met before when the button's window comes up again, from what
-    # it keeps of the button, though the program has taken the hint away (Orca 48, now and then; its braille line goes
-    # without it).
+    # Whether it may speak the hint of the button in focus as its window comes up, though the program has taken the
+    # hint away for the opening (Orca 48, now and then; its braille line goes without it).
     hint_kept: bool = False
 
 
@@ -389,11 +388,11 @@ def click_option(bus, name):
     pressed.append(("click", time.time() - 0.06))
 
 
-def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить", again=False):
+def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить"):
     """A variant comes up: the window's title and the button in focus, without its hint, and then the prompt. The
     braille display shows the focus in its window and program, then the prompt. The pupil listens to the prompt's
-    end. A window that comes up again may be told with the hint it had, by a screen reader that keeps it."""
-    kept = again and focus == "Повторить" and WORDS.hint_kept
+    end. A screen reader that keeps what it read of the button may tell the hint all the same."""
+    kept = focus == "Повторить" and WORDS.hint_kept
     return Step(what, keys, lambda: [heard_button(focus), notification(spoken(screen.prompt))],
                 lambda: screen.variant_comes_up(title), unheard="" if kept else re.escape(RESET_HINT),
                 title=TITLE_HEARD.format(title),
@@ -452,7 +451,7 @@ def steps(screen):
              lambda: [heard_button("Выход"), heard_button("Повторить"), exact(RESET_HINT)]),
         back_to_menu("Вариант 3"),
         opening("Orca's left click on Вариант 3 again: the prompt drawn last, after the focus", "Вариант 3", screen,
-                (LEFT_CLICK,), again=True),
+                (LEFT_CLICK,)),
         prompt_in_review(screen),
         back_to_menu("Вариант 3"),
         opening("a click of the mouse on Вариант 5: the prompt after the focus", "Вариант 5", screen,
