@@ -977,10 +977,12 @@ void VariantWindowTest::shouldOfferNoPressOfItsOwnOnReset()
     Harness harness(4);
     for (const char* name : { "Command1", "Command2", "Command3", "Command4", "Command5", "Command6" }) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(harness.Button(QString::fromLatin1(name)));
-        QVERIFY2(button && button->actionInterface(), name);
+        QVERIFY2(button, name);
         QCOMPARE(button->role(), QAccessible::Button);
+        // The Windows program offers the reset button no actions at all (nothing to invoke), elsewhere none but focus.
+        const QStringList actions = button->actionInterface() ? button->actionInterface()->actionNames() : QStringList();
         const bool reset = QLatin1String(name) == QLatin1String("Command4");
-        QCOMPARE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), !reset);
+        QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), !reset);
     }
     QAccessibleInterface* reset = QAccessible::queryAccessibleInterface(harness.Button("Command4"));
     QCOMPARE(reset->text(QAccessible::Name), QStringLiteral("Повторить"));
@@ -1031,6 +1033,9 @@ void RecordAnnouncement(QAccessibleEvent* event)
 
 void VariantWindowTest::shouldSpeakThroughTheToolkitsAnnouncementWhereItHasOne()
 {
+    // On Windows the words go to UI Automation as a value change instead (windows_screen_reader_test hears them).
+    if (QGuiApplication::platformName() == QStringLiteral("windows"))
+        QSKIP("the Windows program hands its words over as a value change");
     Harness harness(2);
     QWidget* announcer = harness.Announcer();
     QWidget* notification = harness.Find(QStringLiteral("AnnouncedNotification"));
