@@ -90,6 +90,7 @@ class Checks:
     def __init__(self):
         self.passed = 0
         self.failed = 0
+        self.failures = []  # what failed, to be told again after a long log
 
     def check(self, condition, what, detail=""):
         if condition:
@@ -97,6 +98,7 @@ class Checks:
             print(f"ok: {what}", flush=True)
         else:
             self.failed += 1
+            self.failures.append(what)
             print(f"FAIL: {what}" + (f" ({detail})" if detail else ""), flush=True)
         return condition
 

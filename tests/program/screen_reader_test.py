@@ -759,6 +759,7 @@ def main():
         if checks.failed:
             log.seek(0)
             print("--- what was heard and logged ---\n" + log.read()[-6000:], file=sys.stderr)
+            print("failed: " + "; ".join(checks.failures), file=sys.stderr)
         log.close()
         shutil.rmtree(folder, ignore_errors=True)
     print(f"{checks.passed} passed, {checks.failed} failed")

@@ -33,13 +33,26 @@ class Heard(NamedTuple):
     cut: bool  # a cancel stopped it before its end
 
 
-def _when(stamp, microseconds):
-    return time.mktime(time.strptime(stamp, "%b %d %H:%M:%S %Y")) + int(microseconds) / 1e6
+class _Clock:
+    """The log's times, read in order. The server takes a line's second from time() and its microseconds from
+    gettimeofday(); time() reads a coarse clock, a few milliseconds behind, so a line written just after a second
+    turns can carry the second before it ("05 : 2346" for 06.002346). The log is written in order, so a time that
+    steps back by most of a second is one second short."""
+
+    def __init__(self):
+        self.last = None
+
+    def when(self, stamp, microseconds):
+        seconds = time.mktime(time.strptime(stamp, "%b %d %H:%M:%S %Y")) + int(microseconds) / 1e6
+        if self.last is not None and seconds < self.last - 0.5:
+            seconds += 1
+        self.last = seconds
+        return seconds
 
 
 def read(path):
     """The messages and the cancels in the log, in order: ("message", Message) and ("cancel", when)."""
-    events, rate = [], 22050
+    events, rate, clock = [], 22050, _Clock()
     current = None  # [arrived, text, samples]
 
     def close():
@@ -55,7 +68,7 @@ def read(path):
             found = MESSAGE.search(body)
             if found:
                 close()
-                current = [_when(parts.group(1), parts.group(2)), re.sub(r"<[^>]*>", "", found.group(1)).strip(), 0]
+                current = [clock.when(parts.group(1), parts.group(2)), re.sub(r"<[^>]*>", "", found.group(1)).strip(), 0]
                 continue
             found = SAMPLES.search(body)
             if found and current is not None:
@@ -63,7 +76,7 @@ def read(path):
             elif CANCEL in body:
                 close()
                 current = None
-                events.append(("cancel", _when(parts.group(1), parts.group(2))))
+                events.append(("cancel", clock.when(parts.group(1), parts.group(2))))
             else:
                 found = RATE.search(body)
                 if found:

@@ -15,16 +15,18 @@ import speech_server_log  # noqa: E402
 RATE = 22050
 
 
-def stamp(seconds):
-    """A line's time in the log's form, seconds after 12:00:00."""
+def stamp(seconds, second_behind=False):
+    """A line's time in the log's form, seconds after 12:00:00; as the server writes it just after a second turns,
+    with the second before it, if second_behind."""
     whole = int(seconds)
-    return f"[Thu Dec 31 12:{whole // 60:02d}:{whole % 60:02d} 2026 : {round((seconds - whole) * 1e6):06d}] speechd: "
+    shown = whole - second_behind
+    return f"[Thu Dec 31 12:{shown // 60:02d}:{shown % 60:02d} 2026 : {round((seconds - whole) * 1e6):06d}] speechd: "
 
 
-def message(at, text, seconds):
+def message(at, text, seconds, second_behind=False):
     """The lines of one message as the server logs them: the text with its markup, then the samples in two blocks."""
     samples = round(seconds * RATE)
-    return [f"{stamp(at)}    MSG before index marking: |<speak><mark name=\"0:5\"/>{text}</speak>|, ssml_mode=1",
+    return [f"{stamp(at, second_behind)}    MSG before index marking: |<speak><mark name=\"0:5\"/>{text}</speak>|, ssml_mode=1",
             f"{stamp(at)}    MSG after index marking: |<speak>{text}<mark name=\"__spd_0\"/></speak>|",
             f"{stamp(at)}   speak_queue Sending {samples // 2} samples to audio.",
             "705-big_endian=0",
@@ -66,6 +68,9 @@ class SpeechServerLogTest(unittest.TestCase):
             "the symbols the server names are in the text": (
                 message(1.0, "Ответ 1 из 20 двоеточие: верно", 2.0),
                 [("Ответ 1 из 20 двоеточие: верно", 1.0, 3.0, False)]),
+            "a line written as a second turns, with the second before it, keeps its place in time": (
+                message(1.0, "Вариант 3", 0.5) + message(1.998, "Повторить", 0.5) + message(2.002, "а", 0.5, True),
+                [("Вариант 3", 1.0, 1.5, False), ("Повторить", 2.0, 2.5, False), ("а", 2.5, 3.0, False)]),
         }
         for name, (lines, expected) in cases.items():
             with self.subTest(name):
