@@ -73,6 +73,7 @@ void GuardStartUp(int argc, char* argv[])
         std::exit(EXIT_FAILURE);
     }
     IgnoreUnusableScaleValues();
+    IgnoreUnusableFontDpi(DesktopFontDpi(request));
     screenReaderNote = PrepareScreenReaderLink();
     toolkitHandler = qInstallMessageHandler(StartUpMessage);
 }

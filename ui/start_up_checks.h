@@ -38,3 +38,7 @@ QString PrepareScreenReaderLink();
 // connection but does not answer it within a moment, on which the toolkit would wait for ever; empty otherwise
 // (where the display answers, or is not there, which the toolkit's own failure tells).
 QString SilentDisplayText(const PlatformRequest& request);
+
+// Before the application exists: the font resolution that the X display the toolkit will open sets in Xft.dpi, where
+// that display answers; 0 where it sets none, or the platform is not X.
+int DesktopFontDpi(const PlatformRequest& request);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "start_up_checks.h"
 
+#include "x_resources.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
@@ -652,6 +654,14 @@ bool WaylandDisplayThere()
     return QFileInfo::exists(name.startsWith(u'/') ? name : QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + u'/' + name);
 }
 
+// Whether the toolkit opens the X display for the platform asked for. Where a Wayland desktop is there, the toolkit
+// tries it first, and the X server may not even be running yet.
+bool OpensXDisplay(const PlatformRequest& request)
+{
+    const bool waylandFirst = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return request.name == QStringLiteral("xcb") || (request.name.isEmpty() && !waylandFirst);
+}
+
 } // namespace
 
 void NoteAtStartUp(const QString& text)
@@ -721,13 +731,17 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
 
 QString SilentDisplayText(const PlatformRequest& request)
 {
-    // Where a Wayland desktop is there, the toolkit tries it first, and the X server may not even be running yet.
-    const bool waylandFirst = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (request.name != QStringLiteral("xcb") && !(request.name.isEmpty() && !waylandFirst))
-        return {};
     const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty() || ProbeX(ParseXDisplay(display)) != XAnswer::Silent)
+    if (!OpensXDisplay(request) || display.isEmpty() || ProbeX(ParseXDisplay(display)) != XAnswer::Silent)
         return {};
     return QStringLiteral("Корнявке нужен графический рабочий стол: дисплей «%1», указанный в DISPLAY, не отвечает.")
         .arg(QString::fromLocal8Bit(display));
+}
+
+int DesktopFontDpi(const PlatformRequest& request)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!OpensXDisplay(request) || display.isEmpty() || ProbeX(ParseXDisplay(display)) != XAnswer::Answers)
+        return 0;
+    return DisplayXftDpi();
 }

@@ -69,3 +69,9 @@ QString SilentDisplayText(const PlatformRequest&)
 {
     return {};
 }
+
+// Windows has no X display.
+int DesktopFontDpi(const PlatformRequest&)
+{
+    return 0;
+}

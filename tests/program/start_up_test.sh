@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The program comes up, and a pupil can open a variant, whatever its surroundings hand it at start:
 # - scale values the toolkit cannot draw with (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) are ignored with one line,
-#   and the menu comes up at the desktop's own scale;
+#   and the menu comes up at the desktop's own scale; so is a font resolution beyond the same range (QT_FONT_DPI, or the
+#   X desktop's Xft.dpi), and the menu comes up at a scale of 1;
 # - a session bus that accepts connections but never answers, or none at all, costs a moment, not the start-up: the
 #   program runs without the screen reader's bridge and says so in one line, and starts no bus of its own. So does a
 #   bus that answers the authentication and then nothing, over every transport the D-Bus library takes (a local
@@ -80,6 +81,25 @@ done
 for value in -1 0 nan 100 "screen=1e9" "1;0"; do
     run "QT_SCREEN_SCALE_FACTORS=$value" "$(scale_line QT_SCREEN_SCALE_FACTORS "$value")" 609x463 QT_SCREEN_SCALE_FACTORS="$value"
 done
+dpi_line() {
+    echo "Корнявка не принимает разрешение шрифтов $1 = $2: нужно целое число от 48 до 480, а 96 — обычный размер. Окна будут обычного размера."
+}
+
+# The X desktop's font resolution, Xft.dpi, which the toolkit scales the windows by (96 is a scale of 1); the database
+# is emptied again after each.
+with_xft_dpi() {
+    local value=$1
+    shift
+    echo "Xft.dpi: $value" | xrdb -nocpp -merge
+    run "$@"
+    xrdb -nocpp -load /dev/null
+}
+for value in 2000 5000 10000 20; do
+    with_xft_dpi "$value" "Xft.dpi $value" "$(dpi_line Xft.dpi "$value")" 609x463
+done
+with_xft_dpi 144 "a usable Xft.dpi" "" 914x695
+with_xft_dpi 144 "an unusable QT_FONT_DPI: the desktop's Xft.dpi" "$(dpi_line QT_FONT_DPI 3000)" 914x695 QT_FONT_DPI=3000
+with_xft_dpi 2000 "a usable QT_FONT_DPI over an unusable Xft.dpi" "" 914x695 QT_FONT_DPI=144
 run "a usable QT_SCALE_FACTOR" "" 914x695 QT_SCALE_FACTOR=1.5
 run "another usable QT_SCALE_FACTOR" "" 1218x926 QT_SCALE_FACTOR=2
 run "a working session bus" "" 609x463
