@@ -128,6 +128,11 @@ def heard_option(name):
     return exact(WORDS.option.format(name))
 
 BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
+# Orca's own failure to write its debug file, the test's window on it: Python's writer refuses a reentrant write (seen
+# on Orca 48 now and then, in a run of several at once), and Orca drops the presentation it was making. Such a run
+# tells nothing of the program, and is run once more.
+DEBUG_WRITER_FAILED = "reentrant call inside <_io.BufferedWriter"
+orca_faults = []
 # Orca cuts its speech only through this one call, which logs the line; a key, a mouse press and a window left call it.
 INTERRUPTED = "DEFAULT: Interrupting presentation"
 SPEECHD_CONF = "/etc/speech-dispatcher/speechd.conf"
@@ -187,6 +192,9 @@ class Speech:
             with self.lock:
                 self.events.append(("braille", match.group(1).strip(), now))
             print(f"    brailled: {match.group(1).strip()}", file=self.log, flush=True)
+        elif DEBUG_WRITER_FAILED in line:
+            orca_faults.append(line.strip())
+            print(f"    (Orca: {line.strip()})", file=self.log, flush=True)
         elif INTERRUPTED in line:
             with self.lock:
                 self.events.append(("interrupted", "", now))
@@ -388,10 +396,9 @@ def click_option(bus, name):
 def opening(what, title, screen, keys=(), act=lambda: None, focus="Повторить"):
     """A variant comes up: the window's title and the button in focus, without its hint, and then the prompt. The
     braille display shows the focus in its window and program, then the prompt. The pupil listens to the prompt's
-    end. The program takes the reset button's hint away for the opening, yet Orca now and then still tells it (seen on
-    Orca 43 and 48 alike, in a few runs of ten), so the hint is let pass here; the prompt must still come whole."""
+    end. The reset button's hint would hold the prompt back: the program takes it away for the opening."""
     return Step(what, keys, lambda: [heard_button(focus), notification(spoken(screen.prompt))],
-                lambda: screen.variant_comes_up(title),
+                lambda: screen.variant_comes_up(title), unheard=re.escape(RESET_HINT),
                 title=TITLE_HEARD.format(title),
                 brailled=lambda: [*WORDS.brailled_focus(title, WORDS.button.format(focus), ""),
                                   notification(spoken(screen.prompt))],
@@ -409,10 +416,11 @@ def prompt_in_review(screen):
 
 
 def back_to_menu(option):
-    """Orca's click on Повторить: the menu's title, then the option; the braille line shows the menu as the context,
-    and so does the option's line."""
+    """Orca's click on Повторить: the menu's title, then the option and its hint; the braille line shows the menu as
+    the context, and so does the option's line. The step waits for the hint, which would otherwise be heard after the
+    next key, as if the next step had said it."""
     return Step(f"Orca's left click on Повторить: back in the menu, on {option}", (LEFT_CLICK,),
-                lambda: [r"^" + option],
+                lambda: [r"^" + option, exact(LEFT_PRESS_HINT)],
                 brailled=lambda: WORDS.brailled_focus(TITLE_MENU, f"&=y {option} радио-кнопка", LEFT_PRESS_HINT),
                 title=TITLE_HEARD.format(TITLE_MENU))
 
@@ -767,4 +775,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    status = main()
+    if status and orca_faults and not os.environ.get("KORNYAVKA_ORCA_RERUN"):
+        print(f"Orca failed to write its own debug file ({orca_faults[0]}): the run is made once more", flush=True)
+        os.environ["KORNYAVKA_ORCA_RERUN"] = "1"
+        os.execv(sys.executable, [sys.executable, *sys.argv])
+    sys.exit(status)
