@@ -13,8 +13,9 @@ class QWidget;
 // What a screen reader is handed differs with the system's bridge, and each system has a file of its own for it
 // (system_accessibility_unix.cpp, system_accessibility_win.cpp), which also holds how the announcer's words reach
 // the screen reader (Announcer::Voice, Announcer::FitToSystem). Linux's bridge passes on a notification as it is
-// shown and every name; Windows' passes on neither, only a notification event, and gives every element with an
-// action interface an Invoke that the screen reader offers as a click.
+// shown and every name; Windows' passes on neither, only a notification event (made of the toolkit's announcement,
+// or before Qt 6.8 of a value change to a text), and gives every element with an action interface an Invoke that
+// the screen reader offers as a click.
 
 // The interface of a widget whose class names its role, for ExposeClassRoles.
 QAccessibleInterface* RoledInterface(QWidget* widget, QAccessible::Role role);

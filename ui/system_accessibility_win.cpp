@@ -3,6 +3,7 @@
 #include "system_accessibility.h"
 
 #include "announcer.h"
+#include "announcer_voice.h"
 #include "spoken_text.h"
 
 #include <QAbstractButton>
@@ -76,11 +77,6 @@ void Announcer::FitToSystem()
 
 void Announcer::Voice(const QString& words)
 {
-    // Shown anew as on Linux, so that the status bar is on show from the first words on, though the bridge passes
-    // over shows and name changes; a value change whose value is text it hands on as a notification, which the
-    // screen reader speaks.
-    setVisible(false);
-    setVisible(true);
-    QAccessibleValueChangeEvent event(this, words);
-    QAccessible::updateAccessibility(&event);
+    // By the toolkit's announcement where it has one, else by a value change (announcer_voice_*.cpp).
+    HandToScreenReader(*this, *notification, words);
 }

@@ -205,6 +205,16 @@ expect_installed "$product_code" "$product_version" "after the install"
 wine start /wait /unix "$(shortcuts)" &
 program=$!
 menu=$(window_named Корнявка 60) || fail "the installed program showed no window Корнявка within 60 s"
+# Wine 8's start waits for the program a shortcut starts and ends with its status; Wine 10's hands the shortcut to
+# the shell and ends at once, with status 4, while the program runs on: then the program's own process is waited
+# for, and its status, which only its parent could read, is the one windows_program_test checks.
+waits_for_program=true
+running "$program" || waits_for_program=false
+if ! "$waits_for_program"; then
+    wait "$program" || true
+    program=$(pgrep -x kornyavka.exe | head -n 1)
+    [ -n "$program" ] || fail "the shortcut started no kornyavka.exe"
+fi
 variant=
 for _ in $(seq 6); do
     xdotool mousemove --window "$menu" 228 236 click 1 2>/dev/null || true # Option1 at its design centre
@@ -216,9 +226,11 @@ for _ in $(seq 6); do
     poll 5 ended "$program" && break
 done
 running "$program" && fail "Выход did not end the installed program"
-status=0
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+if "$waits_for_program"; then
+    status=0
+    wait "$program" || status=$?
+    [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+fi
 
 msiexec /i "$(winepath -w "$next_msi")" /qn || fail "msiexec /i $(basename "$next_msi") /qn ended with status $?"
 expect_installed "$next_product_code" "$next_product_version" "after the upgrade to $next_version"

@@ -89,7 +89,9 @@ class Tree:
         """What holds in every window: a root named by its title, and below it every element named, of a known type,
         with a box of its own inside the window's, offering Invoke only where that does something."""
         root = self.elements[0]
-        if root.get("type") != "Window" or root.get("name") != title:
+        # A root that gives no type of its own (Qt 6.8 gives its window's as VT_INT, which UI Automation does not take
+        # for a type) is typed by its window host, for a top-level window: Window.
+        if root.get("type") not in ("Window", None) or root.get("name") != title:
             raise Failure(f"the tree's root is {root}, not the window {title}")
         if "Invoke" in root["patterns"]:
             raise Failure(f"the window {title} offers Invoke, which does nothing on it")

@@ -99,8 +99,9 @@ std::string Element(IRawElementProviderSimple* element)
     std::string json = "{";
     VARIANT value;
     VariantInit(&value);
-    if (SUCCEEDED(element->GetPropertyValue(30003, &value)) && value.vt == VT_I4)
-        json += "\"type\":" + Quoted(NameOf(ControlTypes, value.lVal));
+    // A type is a VT_I4 (Qt 6.8 gives its windows' as VT_INT): an element without one is typed by its window host.
+    json += "\"type\":";
+    json += SUCCEEDED(element->GetPropertyValue(30003, &value)) && value.vt == VT_I4 ? Quoted(NameOf(ControlTypes, value.lVal)) : "null";
     VariantClear(&value);
     if (SUCCEEDED(element->GetPropertyValue(30005, &value)) && value.vt == VT_BSTR)
         json += ",\"name\":" + Quoted(value.bstrVal);
