@@ -24,23 +24,34 @@ namespace {
 struct OptionDesign {
     VariantNumber Variant;
     TwipsBox Twips;
+    // Where Tab comes to the option, from 0: not by number.
+    std::size_t FocusPlace;
 };
 
 // Two rows of three, columns 1200 twips apart, rows 600 apart.
-constexpr std::array<OptionDesign, VariantCount> OptionDesigns { {
-    { VariantNumber(1), { 3120, 3360, 615, 375 } },
-    { VariantNumber(2), { 4320, 3360, 615, 375 } },
-    { VariantNumber(3), { 5520, 3360, 615, 375 } },
-    { VariantNumber(4), { 3120, 3960, 615, 375 } },
-    { VariantNumber(5), { 4320, 3960, 615, 375 } },
-    { VariantNumber(6), { 5520, 3960, 615, 375 } },
-} };
+constexpr VariantTable<OptionDesign> OptionDesigns = RowPerVariant<OptionDesign>({
+    { VariantNumber(1), { 3120, 3360, 615, 375 }, 4 },
+    { VariantNumber(2), { 4320, 3360, 615, 375 }, 0 },
+    { VariantNumber(3), { 5520, 3360, 615, 375 }, 1 },
+    { VariantNumber(4), { 3120, 3960, 615, 375 }, 2 },
+    { VariantNumber(5), { 4320, 3960, 615, 375 }, 3 },
+    { VariantNumber(6), { 5520, 3960, 615, 375 }, 5 },
+});
 
 constexpr TwipsBox PictureBox { 6960, 2760, 1965, 2070 };
 
-// Tab goes through the options in this order, not by number.
-constexpr std::array<VariantNumber, VariantCount> FocusOrder { VariantNumber(2), VariantNumber(3), VariantNumber(4), VariantNumber(5),
-    VariantNumber(1), VariantNumber(6) };
+// The options in the order Tab goes through them. Every place is taken by exactly one option, or the table does not
+// compile.
+constexpr VariantTable<VariantNumber> FocusOrder = [] {
+    VariantTable<VariantNumber> order = AllVariants;
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const auto there = std::ranges::count(OptionDesigns, place, &OptionDesign::FocusPlace);
+        if (there != 1)
+            std::abort();
+        order[place] = std::ranges::find(OptionDesigns, place, &OptionDesign::FocusPlace)->Variant;
+    }
+    return order;
+}();
 
 // The window's font, which the option buttons use.
 constexpr qreal WindowPoints = 13.5;
