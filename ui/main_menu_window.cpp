@@ -120,17 +120,6 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     for (std::size_t k = 1; k < FocusOrder.size(); ++k)
         setTabOrder(options[FocusOrder[k - 1].Index()], options[FocusOrder[k].Index()]);
     options[FocusOrder.front().Index()]->setFocus(Qt::OtherFocusReason);
-
-    Load();
-}
-
-void MainMenuWindow::Load()
-{
-    // An exclusive group refuses to leave its checked button unchecked.
-    optionGroup->setExclusive(false);
-    for (const int number : { 2, 3, 4, 5 })
-        options[VariantNumber(number).Index()]->setChecked(false);
-    optionGroup->setExclusive(true);
 }
 
 void MainMenuWindow::OptionMouseDown(VariantNumber variant)
