@@ -66,7 +66,8 @@ template <typename Row, std::size_t RowCount> consteval VariantTable<Row> RowPer
 
 using AnswerLetter = std::string_view; // one of AnswerLetters, UTF-8
 
-// The captions of the four answer buttons: Cyrillic и, е, а and the capital Я.
+// The four answer letters, Cyrillic и, е, а and the capital Я: the captions of the variant windows' answer buttons,
+// each of which answers with its own (ui/variant_design.cpp).
 inline constexpr std::array<AnswerLetter, 4> AnswerLetters { "и", "е", "а", "Я" };
 
 // A letter that makes a word the dictionary knows, which the drill still counts wrong, and why (shown to teachers).
