@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "word_bank.h"
 
+#include <algorithm>
+
 namespace {
 
 // The words the dictionary knows that are not the literary past tense the drill asks for.
@@ -10,15 +12,14 @@ constexpr RefusedLetter VidatColloquial { "а", "разговорная форм
 constexpr RefusedLetter VidatsyaColloquial { "а", "разговорная форма глагола «видаться»; верный ответ — от глагола «видеться»" };
 constexpr RefusedLetter PoveseliImperative { "е", "повелительное наклонение глагола «повеселить», а не прошедшее время" };
 
-// Index order matters: the first draw of variants 2 to 6 reaches only items 0 to 18. An item's third field is a
+// Index order matters: the first draw of variants 2 to 6 reaches only items 0 to 18 (the span after each bank). An item's third field is a
 // second right letter, where the stem makes the past tense of two verbs; its fourth, a letter whose word Debian's
 // Russian dictionary (hunspell-ru) knows but the drill counts wrong, with the reason the teacher's answer sheet
 // gives. The dictionary test holds both against every letter of every item.
 // One item a line, whatever the formatter would pack.
 // clang-format off
-constexpr std::array<WordBank, VariantCount> Banks {
-    // Variant 1
-    WordBank { {
+constexpr VariantTable<VariantBank> Banks = RowPerVariant<VariantBank>({
+    { VariantNumber(1), { {
         { "услыш...л", "а" },
         { "встрет...л", "и" },
         { "пон...л", "Я" },
@@ -40,9 +41,8 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "выбр...лись", "а", "и" }, // выбрались, выбрились
         { "спор...ли", "и" },
         { "закутыв...лся", "а" },
-    } },
-    // Variant 2
-    WordBank { {
+    } }, 21 },
+    { VariantNumber(2), { {
         { "развес...л", "и" },
         { "помн...л", "и" },
         { "посе...л", "Я" },
@@ -64,9 +64,8 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "бульк...л", "а" },
         { "чувствов...ли", "а" },
         { "пожалов...л", "а" },
-    } },
-    // Variant 3
-    WordBank { {
+    } }, 19 },
+    { VariantNumber(3), { {
         { "наполн...л", "и", "Я" }, // наполнил, наполнял
         { "приблиз...лся", "и" },
         { "посе...ла", "Я" },
@@ -89,9 +88,8 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "обид...ла", "е" },
         // растаяло, from растаять
         { "раста...ло", "Я" },
-    } },
-    // Variant 4
-    WordBank { {
+    } }, 19 },
+    { VariantNumber(4), { {
         { "заполн...ла", "и", "Я" }, // заполнила, заполняла
         { "приблиз...лась", "и" },
         { "вид...л", "е", {}, VidatColloquial },
@@ -113,9 +111,8 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "постав...ли", "и" },
         { "вычист...ла", "и" },
         { "выгор...ла", "е", "а" }, // выгорела, выгорала
-    } },
-    // Variant 5
-    WordBank { {
+    } }, 19 },
+    { VariantNumber(5), { {
         { "отправ...лись", "и" },
         { "готов...лась", "и" },
         { "вид...лся", "е", {}, VidatsyaColloquial },
@@ -137,9 +134,8 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "законч...ли", "и" },
         { "бег...ли", "а" },
         { "принюхив...лась", "а" },
-    } },
-    // Variant 6
-    WordBank { {
+    } }, 19 },
+    { VariantNumber(6), { {
         { "замороз...ла", "и" },
         { "законч...лась", "и" },
         { "вид...л", "е", {}, VidatColloquial },
@@ -161,9 +157,12 @@ constexpr std::array<WordBank, VariantCount> Banks {
         { "готов...лись", "и" },
         { "нач...ли", "а" },
         { "топ...ли", "а", "и" }, // топали, топили
-    } },
-};
+    } }, 19 },
+});
 // clang-format on
+
+static_assert(
+    std::ranges::all_of(Banks, [](const VariantBank& bank) { return bank.FirstDrawSpan >= 1 && bank.FirstDrawSpan <= PoolSize; }));
 
 } // namespace
 
@@ -176,7 +175,12 @@ std::string WholeWord(std::string_view prompt, AnswerLetter letter)
     return std::string(prompt.substr(0, gap)).append(written).append(prompt.substr(end));
 }
 
-const WordBank& GetWordBank(VariantNumber variant)
+const VariantBank& GetVariantBank(VariantNumber variant)
 {
     return Banks[variant.Index()];
+}
+
+const WordBank& GetWordBank(VariantNumber variant)
+{
+    return GetVariantBank(variant).Items;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The exercise content: six built-in banks of past-tense verb forms with a gap and the letter that fills it.
 
@@ -38,13 +39,35 @@ private:
     int number;
 };
 
+template <std::size_t... Index> consteval std::array<VariantNumber, sizeof...(Index)> NumberedVariants(std::index_sequence<Index...>)
+{
+    return { VariantNumber(static_cast<int>(Index) + 1)... };
+}
+
 // Every variant, in the order of their numbers.
-inline constexpr std::array<VariantNumber, VariantCount> AllVariants { VariantNumber(1), VariantNumber(2), VariantNumber(3),
-    VariantNumber(4), VariantNumber(5), VariantNumber(6) };
+inline constexpr std::array<VariantNumber, VariantCount> AllVariants = NumberedVariants(std::make_index_sequence<VariantCount> {});
+
+// A table of what differs between the variants, one row for each in the order of their numbers. It is made only of
+// exactly VariantCount rows, so a table with a row missing or one too many does not compile, where a std::array
+// would fill the gap with an empty row. A row that names its variant (a member Variant) must stand at its place.
+template <typename Row> using VariantTable = std::array<Row, VariantCount>;
+
+template <typename Row, std::size_t RowCount> consteval VariantTable<Row> RowPerVariant(const Row (&rows)[RowCount])
+{
+    static_assert(RowCount == VariantCount, "one row for each variant");
+    if constexpr (requires { rows[0].Variant.Index(); }) {
+        for (std::size_t index = 0; index < RowCount; ++index) {
+            if (rows[index].Variant.Index() != index)
+                std::abort();
+        }
+    }
+    return std::to_array(rows);
+}
 
 using AnswerLetter = std::string_view; // one of AnswerLetters, UTF-8
 
-// The captions of the four answer buttons: Cyrillic и, е, а and the capital Я.
+// The four answer letters, Cyrillic и, е, а and the capital Я: the captions of the variant windows' answer buttons,
+// each of which answers with its own (ui/variant_design.cpp).
 inline constexpr std::array<AnswerLetter, 4> AnswerLetters { "и", "е", "а", "Я" };
 
 // A letter that makes a word the dictionary knows, which the drill still counts wrong, and why (shown to teachers).
@@ -67,4 +90,14 @@ std::string WholeWord(std::string_view prompt, AnswerLetter letter);
 
 using WordBank = std::array<WordItem, PoolSize>;
 
+// One variant's exercise: its bank, and how far into it the first draw of a run reaches, which is why the order of
+// the items matters.
+struct VariantBank {
+    VariantNumber Variant;
+    WordBank Items;
+    // The first draw of a run picks among items 0 to FirstDrawSpan - 1, the later ones among all of them.
+    int FirstDrawSpan;
+};
+
+const VariantBank& GetVariantBank(VariantNumber variant);
 const WordBank& GetWordBank(VariantNumber variant);

@@ -30,7 +30,7 @@ void Quiz::Start()
         secondAnswers[i] = bank[i].SecondAnswer;
     }
     resultVisible = false;
-    // The first draw has no flag test, and in variants 2 to 6 it spans only items 0 to 18.
+    // The first draw has no flag test, and in variants 2 to 6 it spans fewer items than the bank holds.
     TakeItem(IndexFromFraction(random.NextFraction(), FirstDrawSpan()));
 }
 

@@ -81,7 +81,7 @@ private:
     void Finish();
     // Makes the drawn item the current one: its prompt and answer, its flag set, one more item counted as shown.
     void TakeItem(int index);
-    int FirstDrawSpan() const { return variant == VariantNumber(1) ? PoolSize : 19; }
+    int FirstDrawSpan() const { return GetVariantBank(variant).FirstDrawSpan; }
 
     VariantNumber variant;
     RandomSource& random;

@@ -4,6 +4,7 @@
 
 #include "accessible_roles.h"
 #include "design.h"
+#include "main_menu_design.h"
 #include "menu_picture_pixels.h"
 #include "owner_call.h"
 #include "spoken_text.h"
@@ -20,37 +21,6 @@
 #include <utility>
 
 namespace {
-
-struct OptionDesign {
-    VariantNumber Variant;
-    TwipsBox Twips;
-};
-
-// Two rows of three, columns 1200 twips apart, rows 600 apart.
-constexpr std::array<OptionDesign, VariantCount> OptionDesigns { {
-    { VariantNumber(1), { 3120, 3360, 615, 375 } },
-    { VariantNumber(2), { 4320, 3360, 615, 375 } },
-    { VariantNumber(3), { 5520, 3360, 615, 375 } },
-    { VariantNumber(4), { 3120, 3960, 615, 375 } },
-    { VariantNumber(5), { 4320, 3960, 615, 375 } },
-    { VariantNumber(6), { 5520, 3960, 615, 375 } },
-} };
-
-constexpr TwipsBox PictureBox { 6960, 2760, 1965, 2070 };
-
-// Tab goes through the options in this order, not by number.
-constexpr std::array<VariantNumber, VariantCount> FocusOrder { VariantNumber(2), VariantNumber(3), VariantNumber(4), VariantNumber(5),
-    VariantNumber(1), VariantNumber(6) };
-
-// The window's font, which the option buttons use.
-constexpr qreal WindowPoints = 13.5;
-
-// The heading, the invitation and the footer; the footer is in the window's font.
-constexpr std::array<ControlDesign, 3> LabelDesigns { {
-    { "Label2", "Верослов", { 360, 480, 8655, 1335 }, DesignFace::MsSansSerif, 24, Qt::AlignCenter },
-    { "Label1", "Выберите вариант", { 3000, 2280, 3615, 735 }, DesignFace::MsSansSerif, 18, Qt::AlignLeft | Qt::AlignVCenter, true },
-    { "Label3", "Пиши без ошибок — у тебя всё получится!", { 1800, 6360, 5655, 375 }, DesignFace::MsSansSerif, WindowPoints },
-} };
 
 // The picture's pixels are built in ready for the window's format: nothing is decoded before the first paint. On a
 // screen too small for the design the picture is drawn smaller, smoothly, to the device pixels of its box.
@@ -109,17 +79,6 @@ MainMenuWindow::MainMenuWindow(std::function<void(VariantNumber)> variantChosen,
     for (std::size_t k = 1; k < FocusOrder.size(); ++k)
         setTabOrder(options[FocusOrder[k - 1].Index()], options[FocusOrder[k].Index()]);
     options[FocusOrder.front().Index()]->setFocus(Qt::OtherFocusReason);
-
-    Load();
-}
-
-void MainMenuWindow::Load()
-{
-    // An exclusive group refuses to leave its checked button unchecked.
-    optionGroup->setExclusive(false);
-    for (const int number : { 2, 3, 4, 5 })
-        options[VariantNumber(number).Index()]->setChecked(false);
-    optionGroup->setExclusive(true);
 }
 
 void MainMenuWindow::OptionMouseDown(VariantNumber variant)

@@ -28,7 +28,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Load();
     void OptionMouseDown(VariantNumber variant);
 
     std::function<void(VariantNumber)> variantChosen;

@@ -11,6 +11,7 @@
 #include "spoken_text.h"
 #include "system_accessibility.h"
 #include "utf8.h"
+#include "variant_design.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -28,68 +29,6 @@
 #include <utility>
 
 namespace {
-
-struct TwipsPlace {
-    int Left;
-    int Top;
-};
-
-enum class TabOrder { A, B };
-
-// What differs between the six windows; everything else is the same in all of them.
-struct VariantLayout {
-    const char* Title; // UTF-8
-    TwipsPlace Label1;
-    TwipsPlace Command6;
-    TwipsPlace Command2;
-    TwipsPlace Command1;
-    TwipsPlace Command5;
-    int Label6PointSize;
-    TabOrder Order;
-};
-
-// clang-format off
-constexpr std::array<VariantLayout, VariantCount> Layouts { {
-    //  title          Label1        Command6      Command2      Command1       Command5      Label6  tab order
-    { "Вариант 1", { 240, 1680 }, { 6000, 120 }, { 7680, 735 }, { 7680, 2160 }, { 6000, 3240 }, 24, TabOrder::A },
-    { "Вариант 2", { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3120 }, 18, TabOrder::B },
-    { "Вариант 3", { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrder::B },
-    { "Вариант 4", { 240, 1800 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrder::B },
-    { "Вариант 5", { 120, 1560 }, { 5880, 120 }, { 7560, 720 }, { 7560, 2145 }, { 5880, 3000 }, 24, TabOrder::B },
-    { "Вариант 6", { 240, 1680 }, { 6000, 120 }, { 7680, 720 }, { 7680, 2145 }, { 6000, 3240 }, 24, TabOrder::B },
-} };
-// clang-format on
-
-// The controls of one window, at their design places in twips; the squares are placed apart.
-struct VariantDesign {
-    ControlDesign Label1, Command6, Command2, Command1, Command5, Label2, Label5, Label6, Label4, Label3, Command4, Command3;
-};
-
-constexpr TwipsBox At(TwipsPlace place, int width, int height)
-{
-    return { place.Left, place.Top, width, height };
-}
-
-constexpr VariantDesign DesignOf(const VariantLayout& layout)
-{
-    using enum DesignFace;
-    // clang-format off
-    return {
-        .Label1   = { "Label1",   "",                      At(layout.Label1, 7215, 1095),   Arial,       36, Qt::AlignCenter },
-        .Command6 = { "Command6", "Я",                     At(layout.Command6, 1455, 1215), MsSansSerif, 33 },
-        .Command2 = { "Command2", "е",                     At(layout.Command2, 1335, 1080), MsSansSerif, 48 },
-        .Command1 = { "Command1", "и",                     At(layout.Command1, 1335, 1080), MsSansSerif, 48 },
-        .Command5 = { "Command5", "а",                     At(layout.Command5, 1575, 1095), MsSansSerif, 48 },
-        .Label2   = { "Label2",   "Правильных ответов - ", { 120, 5160, 4815, 615 },        MsSansSerif, 24 },
-        .Label5   = { "Label5",   "",                      { 4920, 5160, 975, 615 },        MsSansSerif, 24 },
-        .Label6   = { "Label6",   "",                      { 6120, 5160, 2895, 615 },       MsSansSerif, qreal(layout.Label6PointSize) },
-        .Label4   = { "Label4",   "Время -",               { 120, 6000, 1815, 615 },        MsSansSerif, 24 },
-        .Label3   = { "Label3",   "0",                     { 1920, 6000, 2175, 615 },       MsSansSerif, 24 },
-        .Command4 = { "Command4", "Повторить",             { 4440, 6000, 2415, 735 },       MsSansSerif, 24 },
-        .Command3 = { "Command3", "Выход",                 { 7080, 6000, 1815, 735 },       MsSansSerif, 24 },
-    };
-    // clang-format on
-}
 
 // Square k of the strip: each begins 360 twips right of the one before and is 375 wide, one pixel more, so that
 // neighbours share a border. The square reaches one pixel past where the next begins at every scale, so the shared
@@ -140,12 +79,11 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     , exitProgram(std::move(exitProgram))
 {
     ExposeClassRoles();
-    const VariantLayout& layout = Layouts[variant.Index()];
+    const VariantDesign design = DesignOf(variant);
     setObjectName(QStringLiteral("Form%1").arg(variant.Number() + 1));
-    setWindowTitle(QString::fromUtf8(layout.Title));
+    setWindowTitle(QString::fromUtf8(design.Title));
     resize(ClientSize());
 
-    const VariantDesign design = DesignOf(layout);
     label1 = PlaceLabel(this, design.Label1);
     command6 = PlaceButton(this, design.Command6);
     command2 = PlaceButton(this, design.Command2);
@@ -193,7 +131,7 @@ VariantWindow::VariantWindow(VariantNumber variant, RandomSource& random, std::f
     for (QPushButton* button : { command1, command2, command3, command5, command6 })
         button->installEventFilter(this);
 
-    const std::array<QPushButton*, 6> order = layout.Order == TabOrder::A
+    const std::array<QPushButton*, 6> order = design.Order == TabOrder::A
         ? std::array<QPushButton*, 6> { command3, command2, command1, command4, command5, command6 }
         : std::array<QPushButton*, 6> { command4, command3, command1, command2, command6, command5 };
     for (std::size_t i = 0; i + 1 < order.size(); ++i)

@@ -59,7 +59,6 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 # Places in pixels of the client area, as the windows have them: (left, top, width, height).
 PLACES = Places()
 MENU_OPTIONS = [PLACES.box(f"Menu_Option{n}") for n in range(1, 7)]
-MENU_PICTURE = PLACES.box("Menu_Image1")  # a press on it ends the program
 MENU_SPOTS = MENU_OPTIONS + [PLACES.box(f"Menu_{name}") for name in ("Label2", "Label1", "Image1", "Label3")]
 # The bottom row is the same in every variant window.
 REPEAT_BUTTON = PLACES.box("Variant1_Command4")  # "Повторить"
@@ -251,7 +250,7 @@ class Monkey:
             spots = MENU_SPOTS if window.title == MENU_TITLE else \
                 VARIANT_SPOTS.get(window.title, VARIANT_SPOTS["Вариант 1"])
             if self.patient:
-                spots = [spot for spot in spots if spot not in (MENU_PICTURE, EXIT_BUTTON)]
+                spots = [spot for spot in spots if spot != EXIT_BUTTON]
             dx, dy = inside(rng.choice(spots), rng, margin=4)
             return self.clamp((x + dx, y + dy))
         if where == "client":

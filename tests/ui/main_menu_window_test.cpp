@@ -381,15 +381,21 @@ void MainMenuWindowTest::shouldIgnorePressesOnLabelsAndPicture()
     if (before != 0)
         menu->Choose(before);
     QWidget* focus = QApplication::focusWidget();
+    const QImage seen = menu->window.grab().toImage();
 
     auto* control = Control(menu->window, name);
     QVERIFY(control);
     QTest::mouseClick(control, button);
     QTest::mouseDClick(control, button);
     QVERIFY(menu->chosen.empty());
+    QCOMPARE(menu->exits, 0);
     QCOMPARE(menu->Selected(), before);
     QCOMPARE(QApplication::focusWidget(), focus);
-    QVERIFY(menu->window.isVisible());
+    // The pupil still sees the menu alone, as it was: nothing on it hidden, moved or redrawn otherwise.
+    QCOMPARE(WindowsOnShow(), QList<QWidget*> { &menu->window });
+    QVERIFY(!menu->window.isMinimized());
+    QVERIFY(menu->window.isActiveWindow());
+    QCOMPARE(menu->window.grab().toImage(), seen);
 }
 
 void MainMenuWindowTest::shouldFitFooterOnOneLineOfItsBox()

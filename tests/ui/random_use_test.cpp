@@ -76,7 +76,6 @@ class RandomPupil {
 public:
     explicit RandomPupil(unsigned seed)
         : choose(seed)
-        , seed(seed)
     {
     }
 
@@ -92,7 +91,6 @@ private:
     void Key(QWidget* window);
 
     std::mt19937 choose;
-    unsigned seed;
 };
 
 void RandomPupil::Act(QWidget* window)

@@ -7,8 +7,11 @@
 
 #include "../support/driver.h"
 #include "../support/scripted_random.h"
+#include "../support/window_design.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
@@ -22,6 +25,8 @@ private slots:
     void cleanup();
     void shouldCreateNoWindow();
     void shouldLeaveFirstChoiceToPupil();
+    void shouldDrawWhatFirstWindowShows_data();
+    void shouldDrawWhatFirstWindowShows();
 
 private:
     ScriptedRandom* random = nullptr;
@@ -73,6 +78,41 @@ void TextWarmUpTest::shouldLeaveFirstChoiceToPupil()
     QCOMPARE(WindowsOnShow(), QList<QWidget*> { window });
     for (const VariantNumber variant : AllVariants)
         QCOMPARE(navigator->ExistingVariantWindow(variant) != nullptr, variant == VariantNumber(4));
+}
+
+void TextWarmUpTest::shouldDrawWhatFirstWindowShows_data()
+{
+    QTest::addColumn<int>("variant");
+    for (const VariantNumber variant : AllVariants)
+        QTest::addRow("variant_%d", variant.Number()) << variant.Number();
+}
+
+// Every letter a window shows as it first comes up, and every letter its prompt may show, is drawn in the control's
+// own font, and every push button's size is drawn, so that the window's first paint finds them ready.
+void TextWarmUpTest::shouldDrawWhatFirstWindowShows()
+{
+    QFETCH(int, variant);
+    VariantWindow window(
+        VariantNumber(variant), *random, [](VariantNumber) {}, [] {});
+    const std::vector<WarmUpText> texts = VariantWarmUpTexts();
+    const std::vector<QSize> buttons = VariantWarmUpButtons();
+    int controls = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || !(qobject_cast<QLabel*>(control) || qobject_cast<QPushButton*>(control)))
+            continue;
+        ++controls;
+        for (const QString& text : TextsOf(control)) {
+            for (const QChar letter : text) {
+                const bool drawn = std::ranges::any_of(
+                    texts, [&](const WarmUpText& warm) { return warm.Font == control->font() && warm.Letters.contains(letter); });
+                QVERIFY2(drawn, qPrintable(QStringLiteral("%1: «%2» of «%3»").arg(control->objectName(), letter, text)));
+            }
+        }
+        if (qobject_cast<QPushButton*>(control))
+            QVERIFY2(std::ranges::find(buttons, control->size()) != buttons.end(), qPrintable(control->objectName()));
+    }
+    // The prompt, the four answer buttons, the clock with its caption, "Повторить" and "Выход".
+    QCOMPARE(controls, 9);
 }
 
 QTEST_MAIN(TextWarmUpTest)
