@@ -2,15 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The start before the application exists is GuardStartUp's (start_up_guard.h, in the desktop library).
+#include "start_up_guard.h"
+
 class QApplication;
 
-// Before the application exists, given the program's arguments: scale values the toolkit cannot use are dropped, a
-// session bus that does not answer is left aside, and if the toolkit then cannot open a window, the program says why
-// in one Russian line (no display at that address, a display that cannot be used, or the plug-in that is missing),
-// gives the toolkit's own fatal text after it and exits with status 1 instead of aborting with a core dump. Every
-// other message of the toolkit passes through unchanged.
-void GuardStartUp(int argc, char* argv[]);
-
-// Once the application exists: its name, version and icon, and the windows' scale fitted to the screen; the
-// toolkit's messages go their usual way again.
+// Once the application exists: the start-up guard ended, the application's name, version and icon, and the windows'
+// scale fitted to the screen.
 void SetUpApplication(QApplication& application);

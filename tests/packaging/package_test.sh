@@ -40,7 +40,7 @@ say "the modes in both packages"
 bash "$here/package_modes.sh" "$deb" "$rpm_file" || fail "a mode in the packages is not as it should be"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in 'fonts-liberation \(>= 1:2\.1\) \| fonts-liberation2' fonts-paratype libqt6widgets6 libc6; do
+for needed in 'fonts-liberation \(>= 1:2\.1\) \| fonts-liberation2' fonts-paratype libqt6widgets6 libxcb1 libdbus-1-3 libc6; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 

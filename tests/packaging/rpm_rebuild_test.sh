@@ -41,14 +41,14 @@ srpm=$(echo "$top"/SRPMS/kornyavka-"$version"-*.src.rpm)
 say "source RPM: $(basename "$srpm")"
 # What an RPM system must install to build it, as the recipe says outside ALT Linux.
 build_requires=$(rpm -qpR "$srpm")
-for needed in 'cmake(Qt6Widgets) >= 6.4' 'pkgconfig(fontconfig)' 'pkgconfig(xcb)' 'gcc-c++' 'make'; do
+for needed in 'cmake(Qt6Widgets) >= 6.4' 'pkgconfig(fontconfig)' 'pkgconfig(xcb)' 'pkgconfig(dbus-1)' 'gcc-c++' 'make'; do
     grep -qxF "$needed" <<<"$build_requires" || fail "the source RPM does not build-require $needed: $(tr '\n' ' ' <<<"$build_requires")"
 done
 
 # The other systems' branches of the recipe, as their rpm would read them: ALT Linux (its vendor is "alt") with its own
 # package names and no weak dependencies, openSUSE with its name of Qt's Wayland platform.
 recipe_query() { rpmspec -q "$@" "$recipe" | sort | tr '\n' ' ' | sed 's/ $//'; }
-expected='cmake >= 3.25 fontconfig-devel gcc-c++ gzip libxcb-devel make qt6-base-devel >= 6.4'
+expected='cmake >= 3.25 fontconfig-devel gcc-c++ gzip libdbus-devel libxcb-devel make qt6-base-devel >= 6.4'
 [ "$(recipe_query --buildrequires --define '_vendor alt')" = "$expected" ] \
     || fail "on ALT the recipe build-requires '$(recipe_query --buildrequires --define '_vendor alt')', not '$expected'"
 expected='fonts-ttf-liberation fonts-ttf-paratype-pt-sans'

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kornyavka developers
 // SPDX-License-Identifier: MIT
-#include "other_copies.h"
+#include "copy_number.h"
 
 #include <string>
 

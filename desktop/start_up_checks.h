@@ -2,18 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform_request.h"
+
 #include <QString>
 #include <QStringList>
 
 // What the program learns about its surroundings before the application exists, and how it tells the person who
 // started it; one half per system (start_up_checks_unix.cpp, start_up_checks_win.cpp).
-
-// The platform plug-in asked for, without its options: by the -platform argument, which the toolkit prefers, or by
-// QT_QPA_PLATFORM; empty if neither names one.
-struct PlatformRequest {
-    QString name;
-    bool fromArguments = false;
-};
 
 // A remark the program goes on after (a value it ignores, a service it runs without): one line.
 void NoteAtStartUp(const QString& text);
@@ -28,11 +23,6 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
 // Before the application exists: the platform plug-ins known to be there already, where they are built into the
 // program (empty where the toolkit looks for them only as it starts).
 QStringList BuiltInPlatforms();
-
-// Before the application exists: makes sure that what a screen reader's bridge connects to at the first window
-// cannot hold the start-up up for more than a moment; where the program will run without the bridge, returns the
-// line to note once the application exists (empty otherwise).
-QString PrepareScreenReaderLink();
 
 // Before the application exists: the cause, in one Russian line, where the display the toolkit would open takes the
 // connection but does not answer it within a moment, on which the toolkit would wait for ever; empty otherwise

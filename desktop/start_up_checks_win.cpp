@@ -58,12 +58,6 @@ QStringList BuiltInPlatforms()
     return names;
 }
 
-// Windows' screen readers reach the program through UI Automation, which needs no bus.
-QString PrepareScreenReaderLink()
-{
-    return {};
-}
-
 // The windows plug-in draws on the system's own desktop, which is there as long as the program runs.
 QString SilentDisplayText(const PlatformRequest&)
 {
