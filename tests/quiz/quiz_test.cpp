@@ -6,6 +6,7 @@
 #include "../support/answers.h"
 #include "../support/quiz_invariants.h"
 #include "../support/scripted_random.h"
+#include "../support/seed.h"
 #include "../support/texts.h"
 
 #include <QHash>
@@ -362,8 +363,8 @@ void QuizTest::shouldCountSecondsOnlyAsTheClockSays()
 
 void QuizTest::shouldKeepInvariantsUnderRandomOperations()
 {
-    const unsigned seed = std::random_device {}();
-    qInfo("seed %u", seed);
+    const unsigned seed = SeedFromEnvironment();
+    qInfo("seed %u; replay with KORNYAVKA_SEED=%u", seed, seed);
     std::mt19937 choose(seed);
     ScriptedRandom random(seed);
     const std::array<std::string, 7> letters { "и", "е", "а", "Я", "я", "a", "" };
