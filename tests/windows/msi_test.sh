@@ -206,13 +206,18 @@ wine start /wait /unix "$(shortcuts)" &
 program=$!
 menu=$(window_named Корнявка 60) || fail "the installed program showed no window Корнявка within 60 s"
 variant=
+# Where the host build's windows place the controls, the design being the same on both.
+centre_of Menu_Option1
+option_x=$centre_x option_y=$centre_y
+centre_of Variant1_Command3 # "Выход"
+exit_x=$centre_x exit_y=$centre_y
 for _ in $(seq 6); do
-    xdotool mousemove --window "$menu" 228 236 click 1 2>/dev/null || true # Option1 at its design centre
+    click "$menu" "$option_x" "$option_y" 2>/dev/null || true
     variant=$(window_named "Вариант 1" 5) && break
 done
 [ -n "$variant" ] || fail "option 1 did not open Вариант 1"
 for _ in $(seq 6); do
-    xdotool mousemove --window "$variant" 532 424 click 1 2>/dev/null || true # Command3, "Выход"
+    click "$variant" "$exit_x" "$exit_y" 2>/dev/null || true
     poll 5 ended "$program" && break
 done
 running "$program" && fail "Выход did not end the installed program"
