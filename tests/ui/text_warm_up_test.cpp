@@ -6,7 +6,7 @@
 #include "variant_window.h"
 
 #include "../support/driver.h"
-#include "../support/scripted_random.h"
+#include "../support/navigator_fixture.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -14,7 +14,7 @@
 #include <QWindow>
 
 // The warm-up of the first choice, run after the menu is painted, is a cache and not a window.
-class TextWarmUpTest : public QObject {
+class TextWarmUpTest : public QObject, private NavigatorFixture {
     Q_OBJECT
 
 private slots:
@@ -22,24 +22,16 @@ private slots:
     void cleanup();
     void shouldCreateNoWindow();
     void shouldLeaveFirstChoiceToPupil();
-
-private:
-    ScriptedRandom* random = nullptr;
-    Navigator* navigator = nullptr;
 };
 
 void TextWarmUpTest::init()
 {
-    random = new ScriptedRandom;
-    navigator = new Navigator(*random, [] {});
-    navigator->Open();
-    QVERIFY(QTest::qWaitForWindowExposed(&navigator->Menu()));
+    QVERIFY(Open());
 }
 
 void TextWarmUpTest::cleanup()
 {
-    delete navigator;
-    delete random;
+    Close();
 }
 
 void TextWarmUpTest::shouldCreateNoWindow()
