@@ -245,8 +245,9 @@ $(diff <(echo "$before") <(echo "$after") || true)"
     fail "the uninstall left Windows Installer's copies: $(find "$drive/windows/Installer" -mindepth 1)"
 registry 'HKLM\Software\Classes\Installer' | grep -q -e 'Корнявка' -e "$(packed "$upgrade_code")" &&
     fail "Windows Installer still knows the product"
-echo "PASS: $(basename "$msi") installed, started, upgraded to $next_version, kept from a downgrade and removed"
+case_passed "$(basename "$msi") installed, started, upgraded to $next_version, kept from a downgrade and removed"
 # The prefix takes some 700 MB; a failed run keeps it to be looked at.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 rm -rf "$work"
+end_of_cases

@@ -29,5 +29,6 @@ for dpi in 96 120 144; do
     [ "$size" = "$expected" ] || fail "at $dpi dpi the menu's client area is $size, not $expected"
     xdotool key --window "$window" alt+F4 2>/dev/null
     expect_end "$pid" "Alt+F4 at $dpi dpi" 0 "$WineEndSeconds"
-    echo "ok: at $dpi dpi the menu is $size"
+    case_passed "at $dpi dpi the menu is $size"
 done
+end_of_cases

@@ -29,7 +29,7 @@ for case in "environment|env WINEQT_QPA_PLATFORM=nonsense wine $program|в QT_QP
         fail "$name: the message names no missing plug-in: $(cat "$errors")"
     xdotool key --window "$box" Return 2>/dev/null
     expect_end "$pid" "$name: OK in the message box" 1 "$WineEndSeconds"
-    echo "ok: a platform asked for by $name that is not there: a Russian message box, then status 1"
+    case_passed "a platform asked for by $name that is not there: a Russian message box, then status 1"
 done
 
 # The platform that is there, asked for by name (in another case): the menu, and Alt+F4 ends it with status 0.
@@ -40,4 +40,5 @@ size=$(settled 5 size_of "$menu" "$menu_size")
 [ "$size" = "$menu_size" ] || fail "the window on show is $size, not the menu"
 xdotool key --window "$menu" alt+F4 2>/dev/null
 expect_end "$pid" "Alt+F4" 0 "$WineEndSeconds"
-echo "ok: the platform that is there, asked for by name, starts the program"
+case_passed "the platform that is there, asked for by name, starts the program"
+end_of_cases
