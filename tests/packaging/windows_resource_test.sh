@@ -10,20 +10,20 @@ preprocessor=$2
 rc=$3
 version=$4
 work=$5
-failed=0
+source "$(dirname "$0")/../support/cases.sh"
 
+# Each check is a case of its own; a failed one does not stop the others.
 fail() {
-    echo "FAIL: $*" >&2
-    failed=$((failed + 1))
+    case_result "$(basename "$rc")" "" "$*"
 }
 
 mkdir -p "$work" || exit 1
 rm -f "$work/kornyavka.res" "$work/kornyavka.o"
 "$windres" --preprocessor="$preprocessor" -i "$rc" -O res -o "$work/kornyavka.res" || fail "windres cannot compile $rc to a .res"
 "$windres" --preprocessor="$preprocessor" -i "$rc" -O coff -o "$work/kornyavka.o" || fail "windres cannot compile $rc to an object"
-[ -s "$work/kornyavka.res" ] && [ -s "$work/kornyavka.o" ] || { echo "$failed failed" >&2; exit 1; }
+[ -s "$work/kornyavka.res" ] && [ -s "$work/kornyavka.o" ] || abort_cases "nothing compiled to read back"
 
-decompiled=$("$windres" -i "$work/kornyavka.res" -O rc) || { echo "FAIL: windres cannot read its own .res back" >&2; exit 1; }
+decompiled=$("$windres" -i "$work/kornyavka.res" -O rc) || abort_cases "windres cannot read its own .res back"
 
 expect() {
     local what=$1 line=$2
@@ -53,5 +53,5 @@ expect "version record" 'VALUE "OriginalFilename", "kornyavka.exe"'
 expect "version record" 'VALUE "ProductName", L"\x041a\x043e\x0440\x043d\x044f\x0432\x043a\x0430"'
 expect "version record" 'VALUE "Translation", 0x419, 1200, 0x0, 1200'
 
-echo "$failed failed"
-[ "$failed" -eq 0 ]
+[ "$failed" -eq 0 ] && case_passed "the icon's nine images and the version record of $version"
+end_of_cases

@@ -23,9 +23,9 @@ import time
 from gi.repository import Gio, GLib
 
 import process_support
-from process_support import (LAUNCHERS, LETTERS, PROMPT, QUESTIONS, TITLE_MENU, Abort, Checks, Places,
+from process_support import (LAUNCHERS, LETTERS, QUESTIONS, TITLE_MENU, Abort, Checks, Places,
                              accessibility_bus_daemons, alive, command_of, descendants, end_by_pid, end_process,
-                             grade_of, program_under_test, start_time, variant_title)
+                             grade_of, is_prompt, program_under_test, start_time, variant_title)
 
 TITLE_VARIANT = variant_title(3)
 PLACES = Places()
@@ -185,7 +185,7 @@ def run(program, log):
                  "each square reads Ответ k из 20, нет ответа before the first answer", f"{names[:3]}...")
     checks.check(all(s.getRole() == pyatspi.ROLE_LABEL for s in squares), "the squares are announced as texts",
                  squares[0].getRoleName())
-    prompts = [c for c in controls if c.getRole() == pyatspi.ROLE_LABEL and showing(c) and PROMPT.match(name_of(c))]
+    prompts = [c for c in controls if c.getRole() == pyatspi.ROLE_LABEL and showing(c) and is_prompt(name_of(c), 3)]
     checks.require(len(prompts) == 1, "one label on show reads a prompt", f"{[name_of(c) for c in controls]}")
     label1 = prompts[0]
     print(f"prompt: {name_of(label1)}", flush=True)
@@ -207,7 +207,7 @@ def run(program, log):
     rest = [name_of(s) for s in squares[1:]]
     checks.check(rest == [f"Ответ {k} из 20, нет ответа" for k in range(2, QUESTIONS + 1)],
                  "the other squares still read нет ответа")
-    checks.check(showing(label1) and PROMPT.match(name_of(label1)), "the next prompt is on show", name_of(label1))
+    checks.check(showing(label1) and is_prompt(name_of(label1), 3), "the next prompt is on show", name_of(label1))
 
     for k in range(1, QUESTIONS):
         since = answer(k, LETTERS[k % len(LETTERS)])

@@ -14,9 +14,8 @@ pid=
 trap 'end_process "$pid" 30; rm -f "$log"' EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
     [ -s "$log" ] && tail -n 40 "$log" >&2
-    exit 1
+    abort_cases "$@"
 }
 
 # valgrind runs the program many times slower: each press is given time to be taken.
@@ -61,4 +60,5 @@ ours=$(awk -v program="(in $program)" -v sources="($sources/" '
     inside && /^==[0-9]+== *$/ { if (mine) print record; inside = 0; next }
     inside { record = record "\n" $0 }' "$log")
 [ -z "$ours" ] || fail "definite leaks through the program's code:"$'\n'"$ours"
-echo "1 passed, 0 failed"
+case_passed "a whole session under valgrind, with no definite leak through the program's code"
+end_of_cases

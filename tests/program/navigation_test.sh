@@ -40,7 +40,7 @@ press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 again"
 press "$variant" Variant3_Command3 # "Выход"
 expect_end "$pid" "Выход"
-passed=1
+case_passed "the menu, Вариант 3, Повторить and Выход"
 
 # The colour of a window's pixel at client-relative (x, y), as "r,g,b", read from the X server.
 pixel_of() {
@@ -95,7 +95,7 @@ press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 after the double clicks"
 press "$variant" Variant3_Command3
 expect_end "$pid" "Выход after the double clicks"
-passed=$((passed + 1))
+case_passed "double clicks on the options"
 
 painted() {
     local colour
@@ -129,13 +129,14 @@ press "$menu" Menu_Option3
 variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3 after the queued presses"
 press "$variant" Variant3_Command3
 expect_end "$pid" "Выход after the queued presses"
-passed=$((passed + 1))
+case_passed "presses queued for a hidden window"
 
 if under_window_manager; then
     start
     menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
     click_close_button "$menu"
     expect_end "$pid" "the close button of the menu's frame"
+    case_passed "the close button of the menu's frame"
 
     start
     menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
@@ -143,7 +144,7 @@ if under_window_manager; then
     variant=$(window_named "Вариант 3") || fail "option 3 did not bring up Вариант 3"
     click_close_button "$variant"
     expect_end "$pid" "the close button of Вариант 3's frame"
-    passed=$((passed + 2))
+    case_passed "the close button of Вариант 3's frame"
 fi
 pid=
-echo "$passed passed, 0 failed"
+end_of_cases

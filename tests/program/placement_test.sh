@@ -26,28 +26,6 @@ check() {
     case_result "$1" "" "${problems[@]}"
 }
 
-abort() {
-    echo "FAIL: $*" >&2
-    echo "$passed passed, $((failed + 1)) failed"
-    exit 1
-}
-
-fail() {
-    abort "$@"
-}
-
-# The place once two readings 0.2 s apart agree, for a window whose place is not known in advance.
-steady_place_of() {
-    local place last=""
-    for _ in $(seq 15); do
-        place=$(place_of "$1")
-        [ "$place" = "$last" ] && break
-        last=$place
-        sleep 0.2
-    done
-    echo "$place"
-}
-
 offset() {
     local x y
     IFS=, read -r x y <<<"$1"
@@ -80,36 +58,29 @@ move_by() {
     place_of "$window"
 }
 
-DesignSize=609x463
+# The windows' client area as they place their controls, the menu's and the variants' alike.
+box_of Menu
+DesignSize=${box_width}x$box_height
 
 maximised() {
     xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT\|_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ'
 }
 
-# Waits up to 3 s for a window to be maximised (true) or back in its normal state (false), at a steady size.
-wait_maximised() {
-    local window=$1 wanted=$2
-    for _ in $(seq 60); do
-        if maximised "$window"; then
-            [ "$wanted" = true ] && [ "$(size_of "$window")" != "$DesignSize" ] && break
-        else
-            [ "$wanted" = false ] && break
-        fi
-        sleep 0.05
-    done
-    steady_geometry_of "$window" >/dev/null
+# Whether a window is maximised at a size other than the design's (true), or in its normal state (false).
+# Usage: maximised_as WINDOW true|false
+maximised_as() {
+    if maximised "$1"; then
+        [ "$2" = true ] && [ "$(size_of "$1")" != "$DesignSize" ]
+    else
+        [ "$2" = false ]
+    fi
 }
 
-# The place and size once two readings 0.2 s apart agree: a window manager may maximise or restore in steps.
-steady_geometry_of() {
-    local geometry last=""
-    for _ in $(seq 15); do
-        geometry="$(place_of "$1") $(size_of "$1")"
-        [ "$geometry" = "$last" ] && break
-        last=$geometry
-        sleep 0.2
-    done
-    echo "$geometry"
+# Waits up to 3 s for a window to be maximised (true) or back in its normal state (false), then for a steady place
+# and size: a window manager may maximise or restore in steps.
+wait_maximised() {
+    poll 3 maximised_as "$1" "$2" || true
+    steady 3 geometry_of "$1" >/dev/null
 }
 
 # A double click on the middle of a window's title bar, which maximises it or restores it under most window managers.
@@ -139,28 +110,25 @@ maximised_round_trip() {
     local window=$1 which=$2 way=${3:-wmctrl} other
     maximise "$window" add "$way"
     wait_maximised "$window" true
-    maximised "$window" || abort "$which: the window manager did not maximise it"
+    maximised "$window" || fail "$which: the window manager did not maximise it"
     if [ "$which" = menu ]; then
         press "$window" Menu_Option3
-        other=$(window_named "Вариант 3") || abort "$which: option 3 did not open Вариант 3"
+        other=$(window_named "Вариант 3") || fail "$which: option 3 did not open Вариант 3"
         press "$other" Variant3_Command4
-        window=$(window_named "Корнявка") || abort "$which: Повторить did not bring the menu back"
+        window=$(window_named "Корнявка") || fail "$which: Повторить did not bring the menu back"
     else
         press "$window" Variant3_Command4
-        other=$(window_named "Корнявка") || abort "$which: Повторить did not bring the menu back"
+        other=$(window_named "Корнявка") || fail "$which: Повторить did not bring the menu back"
         press "$other" Menu_Option3
-        window=$(window_named "Вариант 3") || abort "$which: option 3 did not open Вариант 3 again"
+        window=$(window_named "Вариант 3") || fail "$which: option 3 did not open Вариант 3 again"
     fi
     wait_maximised "$window" true
     local back=normal
     maximised "$window" && back=maximised
     maximise "$window" remove "$way"
     wait_maximised "$window" false
-    for _ in $(seq 60); do
-        [ "$(size_of "$window")" = "$DesignSize" ] && break
-        sleep 0.05
-    done
-    echo "back $back, restored at $(steady_geometry_of "$window")"
+    settled 3 size_of "$window" "$DesignSize" >/dev/null
+    echo "back $back, restored at $(steady 3 geometry_of "$window")"
 }
 
 # The window that holds a window: its frame under a window manager, else the root window. Usage: parent_of WINDOW
@@ -187,12 +155,12 @@ restart_window_manager() {
     if [ -n "$window_manager" ]; then
         end_process "$wm_pid"
         start_window_manager "${wm_command[@]}" >>"$wm_home/log" 2>&1 ||
-            { cat "$wm_home/log" >&2; abort "$window_manager did not start again"; }
+            { cat "$wm_home/log" >&2; fail "$window_manager did not start again"; }
         wm_pid=$window_manager_pid
     else
-        openbox --restart || abort "openbox did not restart"
+        openbox --restart || fail "openbox did not restart"
     fi
-    poll 10 reframed "$1" "$old" || abort "the window manager did not take the window again after its restart"
+    poll 10 reframed "$1" "$old" || fail "the window manager did not take the window again after its restart"
 }
 
 iconic() {
@@ -224,9 +192,9 @@ hidden_minimised() {
     kill -STOP "$pid"
     press "$window" "$control"
     xdotool windowminimize "$window"
-    poll 3 iconic "$window" || { kill -CONT "$pid"; abort "$title: the window manager did not minimise it"; }
+    poll 3 iconic "$window" || { kill -CONT "$pid"; fail "$title: the window manager did not minimise it"; }
     kill -CONT "$pid"
-    other=$(window_named "$other_title") || abort "$title: the queued press did not bring up $other_title"
+    other=$(window_named "$other_title") || fail "$title: the queued press did not bring up $other_title"
     press "$other" "$back"
     window=$(window_named "$title" 5) || {
         minimised_result="not on show again"
@@ -243,11 +211,11 @@ hidden_minimised() {
 shrink_screen() {
     local output
     output=$(xrandr | awk '/ connected/ { print $1; exit }')
-    [ -n "$output" ] || abort "xrandr shows no output to change"
+    [ -n "$output" ] || fail "xrandr shows no output to change"
     xrandr --newmode 800x600_small 40 800 840 968 1056 600 601 605 628 +hsync +vsync &&
         xrandr --addmode "$output" 800x600_small && xrandr --output "$output" --mode 800x600_small ||
-        abort "the screen could not be made 800 × 600"
-    poll 5 _small_area || abort "the free area of the screen did not become 800 × 600 or less"
+        fail "the screen could not be made 800 × 600"
+    poll 5 _small_area || fail "the free area of the screen did not become 800 × 600 or less"
 }
 
 _small_area() {
@@ -294,7 +262,7 @@ if [ -n "$window_manager" ]; then
     wm_home=$(mktemp -d)
     case $window_manager in
     icewm | fluxbox) ;;
-    *) abort "no such window manager in this test: $window_manager" ;;
+    *) fail "no such window manager in this test: $window_manager" ;;
     esac
     # fluxbox sets the style's wallpaper at every start and change of the screen, and where it finds no program for
     # that, it shows a warning window above the others; a stand-in sets none.
@@ -303,25 +271,25 @@ if [ -n "$window_manager" ]; then
     chmod +x "$wm_home/bin/fbsetbg"
     wm_command=(env HOME="$wm_home" XDG_CONFIG_HOME="$wm_home" PATH="$wm_home/bin:$PATH" "$window_manager")
     start_window_manager "${wm_command[@]}" >"$wm_home/log" 2>&1 ||
-        { cat "$wm_home/log" >&2; abort "$window_manager did not start"; }
+        { cat "$wm_home/log" >&2; fail "$window_manager did not start"; }
     wm_pid=$window_manager_pid
 fi
 
 "$program" &
 pid=$!
 
-menu=$(window_named "Корнявка") || abort "no window titled Корнявка"
-first=$(steady_place_of "$menu")
+menu=$(window_named "Корнявка") || fail "no window titled Корнявка"
+first=$(steady 3 place_of "$menu")
 expected_menu=$first
 expected_variant=""
 for round in 1 2; do
     wanted=$(offset "$(place_of "$menu")" $((70 * round)) $((50 * round)))
     moved=$(move_by "$menu" $((70 * round)) $((50 * round)))
-    [ "$moved" = "$wanted" ] || abort "round $round: the menu could not be moved (at $moved, wanted $wanted)"
+    [ "$moved" = "$wanted" ] || fail "round $round: the menu could not be moved (at $moved, wanted $wanted)"
     expected_menu=$moved
 
     press "$menu" Menu_Option3
-    variant=$(window_named "Вариант 3") || abort "round $round: option 3 did not bring up Вариант 3"
+    variant=$(window_named "Вариант 3") || fail "round $round: option 3 did not bring up Вариант 3"
     if [ -z "$expected_variant" ]; then
         # Its first showing is the window system's own choice, the same as the menu's, the same size, got.
         check "Вариант 3 first shown" "$(settled 3 place_of "$variant" "$first")" "$first"
@@ -330,17 +298,17 @@ for round in 1 2; do
     fi
     wanted=$(offset "$(place_of "$variant")" $((90 * round)) $((60 * round)))
     expected_variant=$(move_by "$variant" $((90 * round)) $((60 * round)))
-    [ "$expected_variant" = "$wanted" ] || abort "round $round: Вариант 3 could not be moved (at $expected_variant, wanted $wanted)"
+    [ "$expected_variant" = "$wanted" ] || fail "round $round: Вариант 3 could not be moved (at $expected_variant, wanted $wanted)"
 
     press "$variant" Variant3_Command4 # "Повторить"
-    menu=$(window_named "Корнявка") || abort "round $round: Повторить did not bring the menu back"
+    menu=$(window_named "Корнявка") || fail "round $round: Повторить did not bring the menu back"
     check "round $round: the menu back" "$(settled 3 place_of "$menu" "$expected_menu")" "$expected_menu"
 
     press "$menu" Menu_Option3
-    variant=$(window_named "Вариант 3") || abort "round $round: option 3 did not open Вариант 3 again"
+    variant=$(window_named "Вариант 3") || fail "round $round: option 3 did not open Вариант 3 again"
     check "round $round: Вариант 3 back" "$(settled 3 place_of "$variant" "$expected_variant")" "$expected_variant"
     press "$variant" Variant3_Command4
-    menu=$(window_named "Корнявка") || abort "round $round: Повторить did not bring the menu back"
+    menu=$(window_named "Корнявка") || fail "round $round: Повторить did not bring the menu back"
 done
 
 check "the menu back at the end" "$(settled 3 place_of "$menu" "$expected_menu")" "$expected_menu"
@@ -351,7 +319,7 @@ if under_window_manager; then
     check "the menu maximised, brought back and restored" "$(maximised_round_trip "$menu" menu)" \
         "back maximised, restored at $expected_menu $DesignSize"
     press "$menu" Menu_Option3
-    variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for maximising"
+    variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 for maximising"
     check "Вариант 3 maximised, brought back and restored" "$(maximised_round_trip "$variant" variant)" \
         "back maximised, restored at $expected_variant $DesignSize"
 fi
@@ -359,19 +327,19 @@ fi
 # mapped window onto the screen or to their own place.
 if [ -n "$variant" ] && shown "Вариант 3"; then
     press "$variant" Variant3_Command4
-    menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back before the move off the screen"
+    menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back before the move off the screen"
 fi
 IFS=, read -r x y <<<"$(place_of "$menu")"
 off=$(move_by "$menu" $((-150 - x)) 0 300)
-[ "$off" = "-150,$y" ] || abort "the menu could not be moved partly off the screen (at $off, wanted -150,$y)"
+[ "$off" = "-150,$y" ] || fail "the menu could not be moved partly off the screen (at $off, wanted -150,$y)"
 press "$menu" Menu_Option3
-variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 from the menu partly off the screen"
+variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 from the menu partly off the screen"
 press "$variant" Variant3_Command4
-menu=$(window_named "Корнявка") || abort "Повторить did not bring back the menu left partly off the screen"
+menu=$(window_named "Корнявка") || fail "Повторить did not bring back the menu left partly off the screen"
 check "the menu back partly off the screen" "$(settled 3 place_of "$menu" "$off")" "$off"
 
 press "$menu" Menu_Option3
-variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for the end"
+variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 for the end"
 press "$variant" Variant3_Command3 # "Выход"
 expect_end "$pid" "Выход"
 pid=
@@ -380,11 +348,11 @@ pid=
 # the top-left corner, a few pixels from the maximised place.
 "$program" &
 pid=$!
-menu=$(window_named "Корнявка") || abort "second run: no window titled Корнявка"
-menu_first=$(steady_place_of "$menu")
+menu=$(window_named "Корнявка") || fail "second run: no window titled Корнявка"
+menu_first=$(steady 3 place_of "$menu")
 press "$menu" Menu_Option3
-variant=$(window_named "Вариант 3") || abort "second run: option 3 did not bring up Вариант 3"
-variant_first=$(steady_place_of "$variant")
+variant=$(window_named "Вариант 3") || fail "second run: option 3 did not bring up Вариант 3"
+variant_first=$(steady 3 place_of "$variant")
 if under_window_manager; then
     # Maximised there, with wmctrl and with a double click on the title bar (fluxbox shades a window at that).
     ways=wmctrl
@@ -394,7 +362,7 @@ if under_window_manager; then
             "$(maximised_round_trip "$variant" variant "$way")" "back maximised, restored at $variant_first $DesignSize"
     done
     press "$variant" Variant3_Command4
-    menu=$(window_named "Корнявка") || abort "second run: Повторить did not bring the menu back"
+    menu=$(window_named "Корнявка") || fail "second run: Повторить did not bring the menu back"
     for way in $ways; do
         check "second run: the menu maximised ($way) at its first place, brought back and restored" \
             "$(maximised_round_trip "$menu" menu "$way")" "back maximised, restored at $menu_first $DesignSize"
@@ -405,37 +373,37 @@ if under_window_manager; then
     hidden_minimised "$menu" menu
     check "the menu hidden while minimised" "$minimised_result" "shown again: ; after a restart of the window manager: "
     press "$menu" Menu_Option3
-    variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 for its minimising"
+    variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 for its minimising"
     hidden_minimised "$variant" variant
     check "Вариант 3 hidden while minimised" "$minimised_result" "shown again: ; after a restart of the window manager: "
-    variant=$(window_named "Вариант 3") || abort "Вариант 3 is not on show after its minimising"
+    variant=$(window_named "Вариант 3") || fail "Вариант 3 is not on show after its minimising"
 fi
 
 # The screen made smaller while the program runs, 1280 × 1024 to 800 × 600: a window shown again comes back whole on
 # it with its frame, moved no further than that takes. Before, Вариант 3 is put where it stays whole, with its
 # "Повторить" in reach, and the menu where it is whole only on the larger screen.
-command -v xrandr >/dev/null || abort "xrandr is missing (x11-xserver-utils)"
+command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
 IFS=, read -r x y <<<"$(place_of "$variant")"
 moved=$(move_by "$variant" $((40 - x)) $((60 - y)))
-[ "$moved" = 40,60 ] || abort "Вариант 3 could not be moved to 40,60 (at $moved)"
+[ "$moved" = 40,60 ] || fail "Вариант 3 could not be moved to 40,60 (at $moved)"
 press "$variant" Variant3_Command4
-menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back before the screen shrank"
+menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back before the screen shrank"
 IFS=, read -r x y <<<"$(place_of "$menu")"
 moved=$(move_by "$menu" $((560 - x)) $((420 - y)))
-[ "$moved" = 560,420 ] || abort "the menu could not be moved to 560,420 (at $moved)"
+[ "$moved" = 560,420 ] || fail "the menu could not be moved to 560,420 (at $moved)"
 read -r left right top bottom <<<"$(frame_of "$menu")"
 press "$menu" Menu_Option3
-variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 before the screen shrank"
+variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 before the screen shrank"
 shrink_screen
 read -r ax ay aw ah <<<"$(free_area)"
 wanted_x=$((560 < ax + aw - right - 609 ? 560 : ax + aw - right - 609))
 wanted_y=$((420 < ay + ah - bottom - 463 ? 420 : ay + ah - bottom - 463))
 press "$variant" Variant3_Command4
-menu=$(window_named "Корнявка") || abort "Повторить did not bring the menu back on the smaller screen"
+menu=$(window_named "Корнявка") || fail "Повторить did not bring the menu back on the smaller screen"
 check "the menu back on the smaller screen" "$(settled 3 place_of "$menu" "$wanted_x,$wanted_y")" "$wanted_x,$wanted_y"
 check "the menu whole on the smaller screen" "$(off_area "$menu")" ""
 press "$menu" Menu_Option3
-variant=$(window_named "Вариант 3") || abort "option 3 did not open Вариант 3 on the smaller screen"
+variant=$(window_named "Вариант 3") || fail "option 3 did not open Вариант 3 on the smaller screen"
 settled 3 off_area "$variant" "" >/dev/null
 check "Вариант 3 whole on the smaller screen" "$(off_area "$variant")" ""
 press "$variant" Variant3_Command3

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """What the tests of the real program share: their checks, waiting with a deadline, starting and ending the
 processes they start (each in a process group of its own, or by pid and start time, so that a reused pid is never
-signalled), the places of the controls as the windows themselves have them, the program's titles and texts, and the
-grade a count of right answers earns."""
+signalled), the places of the controls as the windows themselves have them, the program's titles, and what the
+program shows, says and grades as its own functions have it."""
 
 import os
 import re
@@ -15,8 +15,6 @@ import time
 TITLE_MENU = "Корнявка"
 QUESTIONS = 20
 LETTERS = ("и", "е", "а", "Я")
-# Every prompt: a stem, the gap of three or four dots, the suffix -л- and the ending of the past tense.
-PROMPT = re.compile(r"^[а-яё]+\.{3,4}л(а|о|и|ся|ась|ось|ись)?$")
 # Where Debian has put the accessibility bus's launcher, newer releases first.
 LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
@@ -241,5 +239,68 @@ def accessibility_bus_daemons(session_bus):
     return pids
 
 
+class Texts:
+    """What the program shows, says and grades, as program_texts writes it at build time from the program's own
+    functions: the tests expect what the program does, never a copy of their own. CTest names the file in
+    KORNYAVKA_PROGRAM_TEXTS."""
+
+    def __init__(self, path=None):
+        path = path or os.environ.get("KORNYAVKA_PROGRAM_TEXTS")
+        if not path or not os.path.isfile(path):
+            raise RuntimeError(f"no file of the program's texts in KORNYAVKA_PROGRAM_TEXTS ({path}); CTest sets it "
+                               "to the build's tests/program_texts.txt")
+        self.prompts = {}  # variant number -> {prompt as shown: as spoken}
+        self.grades = {}  # count of right answers -> (grade, the result row as heard)
+        self.verdicts = {}  # True, False -> what is heard after an answer, {} standing for what follows
+        with open(path, encoding="utf-8") as file:
+            for line in file:
+                if not line.strip() or line.startswith("#"):
+                    continue
+                kind, *fields = line.rstrip("\n").split("\t")
+                if kind == "prompt":
+                    self.prompts.setdefault(int(fields[0]), {})[fields[1]] = fields[2]
+                elif kind == "grade":
+                    self.grades[int(fields[0])] = (fields[1], fields[2])
+                elif kind == "verdict":
+                    self.verdicts[fields[0] == "right"] = fields[1]
+        self.spoken = {shown: heard for bank in self.prompts.values() for shown, heard in bank.items()}
+
+
+_texts = None
+
+
+def texts():
+    """The program's texts, read once."""
+    global _texts
+    if _texts is None:
+        _texts = Texts()
+    return _texts
+
+
+def is_prompt(text, variant=None):
+    """Whether the text is a prompt of the variant's bank (of any bank without one) as the window shows it."""
+    known = texts().prompts.get(variant, {}) if variant is not None else texts().spoken
+    return text in known
+
+
+def spoken_prompt(prompt):
+    """A prompt as the program words it for the ear."""
+    return texts().spoken[prompt]
+
+
+def spoken_prompts():
+    return set(texts().spoken.values())
+
+
 def grade_of(correct):
-    return {20: "Оценка 5", 19: "Оценка 4", 18: "Оценка 3"}.get(correct, "Учи правила!")
+    return texts().grades[correct][0]
+
+
+def spoken_result(correct):
+    """The result row as it is heard: the count and the grade."""
+    return texts().grades[correct][1]
+
+
+def spoken_verdict(right, next_text):
+    """What is heard after an answer: the verdict, then what has come on show."""
+    return texts().verdicts[right].replace("{}", next_text)

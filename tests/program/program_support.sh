@@ -4,35 +4,13 @@
 # server (found by title, their places and sizes), presses on its controls where the windows place them, a window
 # manager started for a test, and one way to end what a test started, which waits for it to be gone.
 #
-# A test that sources this may define its own fail (after sourcing); the functions here call whichever is defined.
+# Its cases are counted as tests/support/cases.sh counts them; fail ends the test as one more failed case. A test that
+# sources this may define its own fail (after sourcing); the functions here call whichever is defined.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../support/cases.sh"
 
 fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# A test's cases: each passes, or fails with its problems named and the output it gave shown; the test ends by
-# saying the counts and fails where any case did.
-passed=0
-failed=0
-
-# Usage: case_result NAME OUTPUT-FILE [PROBLEM...]: no problem, the case passed. OUTPUT-FILE may be empty.
-case_result() {
-    local name=$1 output=$2
-    shift 2
-    if [ "$#" -eq 0 ]; then
-        passed=$((passed + 1))
-        return
-    fi
-    echo "FAIL: $name: $*${output:+; output:}" >&2
-    [ -z "$output" ] || sed 's/^/  /' "$output" >&2
-    failed=$((failed + 1))
-}
-
-# The counts; succeeds only where no case failed. Usage: end_of_cases
-end_of_cases() {
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
+    abort_cases "$@"
 }
 
 # Runs the command until it succeeds or the seconds (a whole or decimal number) have passed; succeeds if the
@@ -128,6 +106,30 @@ settled() {
     _settled_value=
     poll "$seconds" _reads "$@" || true
     echo "$_settled_value"
+}
+
+# What READER prints for WINDOW once two readings 0.2 s apart agree, or its last reading after SECONDS: for a place
+# or size not known in advance, which a window manager may reach in steps. Usage: steady SECONDS READER WINDOW
+steady() {
+    local seconds=$1
+    shift
+    _steady_value=
+    _steady_last=
+    poll "$seconds" _reads_again "$@" || true
+    echo "$_steady_value"
+}
+
+_reads_again() {
+    _steady_value=$("$1" "$2")
+    [ "$_steady_value" = "$_steady_last" ] && return 0
+    _steady_last=$_steady_value
+    sleep 0.15
+    return 1
+}
+
+# A window's place and size, as "X,Y WIDTHxHEIGHT". Usage: geometry_of WINDOW
+geometry_of() {
+    echo "$(place_of "$1") $(size_of "$1")"
 }
 
 _reads() {

@@ -39,9 +39,9 @@ from typing import Callable, NamedTuple
 from gi.repository import Gio
 
 import speech_server_log
-from process_support import (LAUNCHERS, PROMPT, QUESTIONS, TITLE_MENU, Abort, Checks, accessibility_bus_daemons,
-                             alive, command_of, descendants, end_by_pid, end_process, grade_of, program_under_test,
-                             start_time, wait_for)
+from process_support import (LAUNCHERS, QUESTIONS, TITLE_MENU, Abort, Checks, accessibility_bus_daemons,
+                             alive, command_of, descendants, end_by_pid, end_process, grade_of, is_prompt,
+                             program_under_test, spoken_prompt, spoken_result, spoken_verdict, start_time, wait_for)
 
 # The hints name the keys of Orca's left click in both layouts.
 LEFT_PRESS_HINT = "косая или капс лок 7"
@@ -139,12 +139,6 @@ SPEECHD_CONF = "/etc/speech-dispatcher/speechd.conf"
 
 
 checks = Checks()
-
-
-def spoken(prompt):
-    """A prompt as the program words it for the ear: the gap named, as "услыш, пропуск, л"."""
-    text = re.sub(r"\s*(?:\.{3,}|…)\s*", ", пропуск, ", prompt)
-    return text.removeprefix(", ").removesuffix(", ")
 
 
 class Speech:
@@ -323,7 +317,7 @@ class Bus:
     def prompt(self, window):
         window.clearCache()
         labels = [c for c in window if c is not None and c.getRole() == self.pyatspi.ROLE_LABEL
-                  and c.getState().contains(self.pyatspi.STATE_SHOWING) and PROMPT.match(c.name)]
+                  and c.getState().contains(self.pyatspi.STATE_SHOWING) and is_prompt(c.name)]
         return labels[0].name if len(labels) == 1 else None
 
     def squares(self, window):
@@ -354,13 +348,13 @@ class Screen:
         """After answer k (from 0): what is heard, from the square it coloured and the prompt or result now on show."""
         square = wait_for(lambda: self.bus.answered(self.window, k), 5)
         checks.require(square, f"answer {k + 1} colours square {k + 1}")
-        verdict = "верно" if square.endswith(", верно") else "неверно"
+        right = square.endswith(", верно")
         if k + 1 < QUESTIONS:
             self.prompt = wait_for(lambda: self.bus.prompt(self.window), 5) or ""
-            return f"{verdict}. {spoken(self.prompt)}"
+            checks.require(self.prompt, f"a prompt is on show after answer {k + 1}")
+            return spoken_verdict(right, spoken_prompt(self.prompt))
         correct = sum(name.endswith(", верно") for name in self.bus.squares(self.window))
-        grade = grade_of(correct)
-        return f"{verdict}. {correct} из {QUESTIONS}, {grade[0].lower()}{grade[1:]}"
+        return spoken_verdict(right, spoken_result(correct))
 
     def review_lines(self):
         """The captions of the result row and the time line are read without their dashes."""
@@ -397,12 +391,12 @@ def opening(what, title, screen, keys=(), act=lambda: None, focus="Повтор�
     """A variant comes up: the window's title and the button in focus, without its hint, and then the prompt. The
     braille display shows the focus in its window and program, then the prompt. The pupil listens to the prompt's
     end. The reset button's hint would hold the prompt back: the program takes it away for the opening."""
-    return Step(what, keys, lambda: [heard_button(focus), notification(spoken(screen.prompt))],
+    return Step(what, keys, lambda: [heard_button(focus), notification(spoken_prompt(screen.prompt))],
                 lambda: screen.variant_comes_up(title), unheard=re.escape(RESET_HINT),
                 title=TITLE_HEARD.format(title),
                 brailled=lambda: [*WORDS.brailled_focus(title, WORDS.button.format(focus), ""),
-                                  notification(spoken(screen.prompt))],
-                act=act, uncut=lambda: notification(spoken(screen.prompt)), opens=True)
+                                  notification(spoken_prompt(screen.prompt))],
+                act=act, uncut=lambda: notification(spoken_prompt(screen.prompt)), opens=True)
 
 
 def prompt_in_review(screen):
@@ -506,7 +500,7 @@ def take(speech, step, patience, screen):
         checks.check(said and not cut, f"{step.what}: nothing cuts it short before the next key",
                      f"after it: {[(kind, text) for kind, text, _ in later[said[-1]:]] if said else later}")
     if step.opens and not missing:
-        listen_to_the_prompt(step, spoken(screen.prompt))
+        listen_to_the_prompt(step, spoken_prompt(screen.prompt))
     return not missing
 
 

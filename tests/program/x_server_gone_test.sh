@@ -12,9 +12,8 @@ source "$here/program_support.sh"
 export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 fail() {
-    echo "FAIL: $*" >&2
     [ -s "$scratch/program.log" ] && sed 's/^/  program: /' "$scratch/program.log" >&2
-    exit 1
+    abort_cases "$@"
 }
 
 scratch=$(mktemp -d)
@@ -48,4 +47,5 @@ pid=
 grep -qE 'Sanitizer|runtime error' "$scratch/program.log" && fail "a sanitizer report"
 [ "$status" -eq 1 ] || fail "status $status, not 1"
 grep -q 'X11 connection broke' "$scratch/program.log" || fail "the toolkit did not say that the connection broke"
-echo "ok: the program ended with status 1 and no report when its X server went away"
+case_passed "the program ended with status 1 and no report when its X server went away"
+end_of_cases

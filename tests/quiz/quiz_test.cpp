@@ -6,6 +6,7 @@
 #include "../support/answers.h"
 #include "../support/quiz_invariants.h"
 #include "../support/scripted_random.h"
+#include "../support/seed.h"
 #include "../support/texts.h"
 
 #include <QHash>
@@ -41,6 +42,8 @@ private slots:
     void shouldAskTwentyDifferentItemsBeforeFirstReset();
     void shouldGradeRunByRightAnswers_data();
     void shouldGradeRunByRightAnswers();
+    void shouldColourSquaresAsDesigned_data();
+    void shouldColourSquaresAsDesigned();
     void shouldCompareLettersExactly_data();
     void shouldCompareLettersExactly();
     void shouldAcceptSecondLetterWhereverStemStands_data();
@@ -149,6 +152,24 @@ void QuizTest::shouldAskTwentyDifferentItemsBeforeFirstReset()
     QCOMPARE(quiz.ShownCount(), 21);
     QVERIFY(std::all_of(quiz.Used().begin(), quiz.Used().end(), [](auto flag) { return flag == 1; }));
     QVERIFY(quiz.Finished() && !quiz.PromptVisible());
+}
+
+void QuizTest::shouldColourSquaresAsDesigned_data()
+{
+    // The design's fills, written out here once; the window tests expect what RgbOf gives.
+    QTest::addColumn<SquareColour>("colour");
+    QTest::addColumn<QList<int>>("rgb");
+    QTest::addRow("unanswered_white") << SquareColour::White << QList<int> { 255, 255, 255 };
+    QTest::addRow("right_green") << SquareColour::Green << QList<int> { 0, 255, 0 };
+    QTest::addRow("wrong_red") << SquareColour::Red << QList<int> { 255, 0, 0 };
+}
+
+void QuizTest::shouldColourSquaresAsDesigned()
+{
+    QFETCH(SquareColour, colour);
+    QFETCH(QList<int>, rgb);
+    const Rgb fill = RgbOf(colour);
+    QCOMPARE((QList<int> { fill.Red, fill.Green, fill.Blue }), rgb);
 }
 
 void QuizTest::shouldGradeRunByRightAnswers_data()
@@ -362,8 +383,8 @@ void QuizTest::shouldCountSecondsOnlyAsTheClockSays()
 
 void QuizTest::shouldKeepInvariantsUnderRandomOperations()
 {
-    const unsigned seed = std::random_device {}();
-    qInfo("seed %u", seed);
+    const unsigned seed = SeedFromEnvironment();
+    qInfo("seed %u; replay with KORNYAVKA_SEED=%u", seed, seed);
     std::mt19937 choose(seed);
     ScriptedRandom random(seed);
     const std::array<std::string, 7> letters { "и", "е", "а", "Я", "я", "a", "" };

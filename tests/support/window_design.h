@@ -16,7 +16,10 @@
 #include <map>
 #include <vector>
 
-// The windows' design, written out once more by hand: places in twips, faces, sizes and texts.
+// The windows' design, written out once more by hand: places in twips, faces, sizes and texts. This is the tests' one
+// deliberate copy of the design, kept apart from the windows' own tables so that a control moved or a text changed in
+// the windows shows here as a difference. Every other test takes places from the windows (control_places.txt) and
+// what the program says and grades from its own functions (program_texts.txt), and never copies them.
 struct ExpectedControl {
     QString Name;
     TwipsBox Twips;

@@ -5,7 +5,7 @@
 #include "variant_window.h"
 
 #include "../support/driver.h"
-#include "../support/scripted_random.h"
+#include "../support/navigator_fixture.h"
 
 #include <QAccessible>
 #include <QBackingStore>
@@ -60,7 +60,7 @@ QImage Drawn(QWidget& window)
 
 } // namespace
 
-class HiddenWindowTest : public QObject {
+class HiddenWindowTest : public QObject, private NavigatorFixture {
     Q_OBJECT
 
 private slots:
@@ -71,41 +71,23 @@ private slots:
 
 private:
     VariantWindow& Choose(int variant);
-    void PressReset(VariantWindow& window);
-
-    ScriptedRandom* random = nullptr;
-    Navigator* navigator = nullptr;
 };
 
 void HiddenWindowTest::init()
 {
-    random = new ScriptedRandom;
-    navigator = new Navigator(*random, [] {});
-    navigator->Open();
-    QVERIFY(QTest::qWaitForWindowExposed(&navigator->Menu()));
+    QVERIFY(Open());
 }
 
 void HiddenWindowTest::cleanup()
 {
-    delete navigator;
-    delete random;
+    Close();
 }
 
 VariantWindow& HiddenWindowTest::Choose(int variant)
 {
-    auto* option = Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option%1").arg(variant));
-    QTest::mousePress(option, Qt::LeftButton);
-    QTest::mouseRelease(option, Qt::LeftButton);
-    VariantWindow* window = navigator->ExistingVariantWindow(VariantNumber(variant));
+    VariantWindow* window = PressOption(variant);
     Q_ASSERT(window);
     return *window;
-}
-
-void HiddenWindowTest::PressReset(VariantWindow& window)
-{
-    auto* reset = Control<QPushButton>(window, QStringLiteral("Command4"));
-    QTest::mousePress(reset, Qt::LeftButton);
-    QTest::mouseRelease(reset, Qt::LeftButton);
 }
 
 void HiddenWindowTest::shouldGiveBackHiddenWindowsPicture()

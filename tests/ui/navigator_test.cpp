@@ -6,7 +6,7 @@
 #include "variant_window.h"
 
 #include "../support/driver.h"
-#include "../support/scripted_random.h"
+#include "../support/navigator_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,7 +73,7 @@ void MultiClickAcross(Navigator& navigator, QPoint place, int variant, int click
 
 } // namespace
 
-class NavigatorTest : public QObject {
+class NavigatorTest : public QObject, private NavigatorFixture {
     Q_OBJECT
 
 private slots:
@@ -98,8 +98,6 @@ private:
     void PressReset(VariantWindow& window);
     void CheckOneWindowOnShow();
 
-    ScriptedRandom* random = nullptr;
-    Navigator* navigator = nullptr;
     ShowWatcher watcher;
     int exits = 0;
 };
@@ -107,37 +105,29 @@ private:
 void NavigatorTest::init()
 {
     exits = 0;
-    random = new ScriptedRandom;
-    navigator = new Navigator(*random, [this] { ++exits; });
     watcher.overlaps.clear();
     qApp->installEventFilter(&watcher);
-    navigator->Open();
-    QVERIFY(QTest::qWaitForWindowExposed(&navigator->Menu()));
+    QVERIFY(Open([this] { ++exits; }));
 }
 
 void NavigatorTest::cleanup()
 {
     qApp->removeEventFilter(&watcher);
     QVERIFY2(watcher.overlaps.isEmpty(), qPrintable(watcher.overlaps.join(u", ")));
-    delete navigator;
-    delete random;
+    Close();
 }
 
 void NavigatorTest::Choose(int variant)
 {
-    auto* option = Control<QRadioButton>(navigator->Menu(), QStringLiteral("Option%1").arg(variant));
-    QVERIFY(option);
-    QTest::mousePress(option, Qt::LeftButton);
-    QTest::mouseRelease(option, Qt::LeftButton);
+    QVERIFY(Option(variant));
+    PressOption(variant);
     CheckOneWindowOnShow();
 }
 
 void NavigatorTest::PressReset(VariantWindow& window)
 {
-    auto* reset = Control<QPushButton>(window, QStringLiteral("Command4"));
-    QVERIFY(reset);
-    QTest::mousePress(reset, Qt::LeftButton);
-    QTest::mouseRelease(reset, Qt::LeftButton);
+    QVERIFY(Control<QPushButton>(window, QStringLiteral("Command4")));
+    NavigatorFixture::PressReset(window);
     CheckOneWindowOnShow();
 }
 

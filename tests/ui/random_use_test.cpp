@@ -10,6 +10,7 @@
 #include "../support/driver.h"
 #include "../support/quiz_invariants.h"
 #include "../support/scripted_random.h"
+#include "../support/seed.h"
 #include "../support/texts.h"
 
 #include <QAbstractButton>
@@ -24,13 +25,6 @@
 #include <random>
 
 namespace {
-
-unsigned SeedFromEnvironment()
-{
-    bool given = false;
-    const unsigned seed = qEnvironmentVariable("KORNYAVKA_SEED").toUInt(&given);
-    return given ? seed : std::random_device {}();
-}
 
 int EventCountFromEnvironment()
 {

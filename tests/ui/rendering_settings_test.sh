@@ -6,8 +6,7 @@
 set -uo pipefail
 test_program=$1
 pid=
-passed=0
-failed=0
+source "$(dirname "$0")/../support/cases.sh"
 
 end_child() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null
@@ -22,19 +21,15 @@ for rgba in rgb none; do
     XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb KORNYAVKA_XFT_RGBA=$rgba timeout 60 "$test_program" &
     pid=$!
     if wait "$pid"; then
-        passed=$((passed + 1))
-        echo "PASS: Xft.rgba $rgba"
+        case_passed "Xft.rgba $rgba"
     else
-        failed=$((failed + 1))
-        echo "FAIL: Xft.rgba $rgba"
+        case_result "Xft.rgba $rgba" "" "the menu's text does not follow it"
     fi
     pid=
 done
 xrdb -remove
 # Every process this script started has ended.
-if [ -n "$(jobs -p)" ]; then
-    failed=$((failed + 1))
-    echo "FAIL: a process was left running"
-fi
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+problems=()
+[ -z "$(jobs -p)" ] || problems+=("a process was left running")
+case_result "every process ended" "" "${problems[@]}"
+end_of_cases

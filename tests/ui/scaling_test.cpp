@@ -7,6 +7,7 @@
 
 #include "../support/driver.h"
 #include "../support/scripted_random.h"
+#include "../support/square_fills.h"
 #include "../support/strip_check.h"
 #include "../support/text_fit.h"
 #include "../support/window_design.h"
@@ -233,7 +234,9 @@ void ScalingTest::shouldDrawOneBorderBetweenNeighbouringSquares()
     std::array<QColor, QuestionCount> fills;
     for (int k = 0; k < QuestionCount; ++k) {
         const bool right = pattern[static_cast<std::size_t>(k) % pattern.size()];
-        fills[static_cast<std::size_t>(k)] = !finished ? QColor(255, 255, 255) : right ? QColor(0, 255, 0) : QColor(255, 0, 0);
+        fills[static_cast<std::size_t>(k)] = !finished ? FillOf(SquareColour::White)
+            : right                                    ? FillOf(SquareColour::Green)
+                                                       : FillOf(SquareColour::Red);
     }
     if (finished)
         shown.AnswerAll(pattern);
@@ -273,7 +276,7 @@ void ScalingTest::shouldDrawEverySquareWholeWhenFitted()
     std::array<QRect, QuestionCount> squares;
     for (int k = 0; k < QuestionCount; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        fills[index] = pattern[index % pattern.size()] ? QColor(0, 255, 0) : QColor(255, 0, 0);
+        fills[index] = pattern[index % pattern.size()] ? FillOf(SquareColour::Green) : FillOf(SquareColour::Red);
         squares[index] = TwipsRect(SquareTwips(k));
     }
     const QImage image = shown.window->grab().toImage();

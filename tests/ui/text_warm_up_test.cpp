@@ -6,7 +6,7 @@
 #include "variant_window.h"
 
 #include "../support/driver.h"
-#include "../support/scripted_random.h"
+#include "../support/navigator_fixture.h"
 #include "../support/window_design.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <QWindow>
 
 // The warm-up of the first choice, run after the menu is painted, is a cache and not a window.
-class TextWarmUpTest : public QObject {
+class TextWarmUpTest : public QObject, private NavigatorFixture {
     Q_OBJECT
 
 private slots:
@@ -27,24 +27,16 @@ private slots:
     void shouldLeaveFirstChoiceToPupil();
     void shouldDrawWhatFirstWindowShows_data();
     void shouldDrawWhatFirstWindowShows();
-
-private:
-    ScriptedRandom* random = nullptr;
-    Navigator* navigator = nullptr;
 };
 
 void TextWarmUpTest::init()
 {
-    random = new ScriptedRandom;
-    navigator = new Navigator(*random, [] {});
-    navigator->Open();
-    QVERIFY(QTest::qWaitForWindowExposed(&navigator->Menu()));
+    QVERIFY(Open());
 }
 
 void TextWarmUpTest::cleanup()
 {
-    delete navigator;
-    delete random;
+    Close();
 }
 
 void TextWarmUpTest::shouldCreateNoWindow()
@@ -92,8 +84,8 @@ void TextWarmUpTest::shouldDrawWhatFirstWindowShows_data()
 void TextWarmUpTest::shouldDrawWhatFirstWindowShows()
 {
     QFETCH(int, variant);
-    VariantWindow window(
-        VariantNumber(variant), *random, [](VariantNumber) {}, [] {});
+    const auto noChoice = [](VariantNumber) {};
+    VariantWindow window(VariantNumber(variant), *random, noChoice, [] {});
     const std::vector<WarmUpText> texts = VariantWarmUpTexts();
     const std::vector<QSize> buttons = VariantWarmUpButtons();
     int controls = 0;

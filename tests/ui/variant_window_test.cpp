@@ -8,6 +8,7 @@
 
 #include "../support/driver.h"
 #include "../support/scripted_random.h"
+#include "../support/square_fills.h"
 #include "../support/strip_check.h"
 #include "../support/texts.h"
 #include "../support/window_design.h"
@@ -285,7 +286,7 @@ void VariantWindowTest::shouldDrawStripCleanlyAtEveryScale()
     image.setDevicePixelRatio(scale);
     harness.window.render(&image);
 
-    const QColor green(0, 255, 0), red(255, 0, 0), white(255, 255, 255);
+    const QColor green = FillOf(SquareColour::Green), red = FillOf(SquareColour::Red), white = FillOf(SquareColour::White);
     std::array<QColor, QuestionCount> fills;
     fills.fill(white);
     for (int k = 0; k < answered; ++k)
@@ -327,10 +328,10 @@ void VariantWindowTest::shouldShowPromptOnShowAndNextAfterAnswer()
     harness.Answer(true);
     QCOMPARE(label1->text(), QString::fromStdString(quiz.PromptText()));
     QVERIFY(label1->text() != first);
-    QCOMPARE(harness.PixelAt(SquareCentre(0)), QColor(0, 255, 0));
+    QCOMPARE(harness.PixelAt(SquareCentre(0)), FillOf(SquareColour::Green));
     harness.Answer(false);
-    QCOMPARE(harness.PixelAt(SquareCentre(1)), QColor(255, 0, 0));
-    QCOMPARE(harness.PixelAt(SquareCentre(2)), QColor(255, 255, 255));
+    QCOMPARE(harness.PixelAt(SquareCentre(1)), FillOf(SquareColour::Red));
+    QCOMPARE(harness.PixelAt(SquareCentre(2)), FillOf(SquareColour::White));
     QVERIFY(!harness.Label("Label5")->isVisible());
     QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("1"));
 }
@@ -341,8 +342,8 @@ void VariantWindowTest::shouldGradeByTheButtonsLetterWhateverItShows_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QColor>("square");
-    QTest::addRow("accelerator_on_right_button") << true << "&%1" << QColor(0, 255, 0);
-    QTest::addRow("right_letter_on_wrong_button") << false << "%1" << QColor(255, 0, 0);
+    QTest::addRow("accelerator_on_right_button") << true << "&%1" << FillOf(SquareColour::Green);
+    QTest::addRow("right_letter_on_wrong_button") << false << "%1" << FillOf(SquareColour::Red);
 }
 
 void VariantWindowTest::shouldGradeByTheButtonsLetterWhateverItShows()
@@ -391,7 +392,7 @@ void VariantWindowTest::shouldTakeEitherLetterOfTwoVerbStem()
     QCOMPARE(harness.Label("Label1")->text(), FromUtf8(GetWordBank(VariantNumber(1))[index].Prompt));
     QTest::mouseClick(harness.Button(button), Qt::LeftButton);
 
-    QCOMPARE(harness.PixelAt(SquareCentre(1)), right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(harness.PixelAt(SquareCentre(1)), right ? FillOf(SquareColour::Green) : FillOf(SquareColour::Red));
     QCOMPARE(harness.Label("Label5")->text(), right ? QStringLiteral("2") : QStringLiteral("1"));
     QVERIFY2(announcer->accessibleName().startsWith(right ? QStringLiteral("верно. ") : QStringLiteral("неверно. ")),
         qPrintable(announcer->accessibleName()));
@@ -435,7 +436,7 @@ void VariantWindowTest::shouldEndRunWithCountAndGrade()
 
     const QImage image = harness.window.grab().toImage();
     for (int k = 0; k < QuestionCount; ++k) {
-        const QColor expected = k < right ? QColor(0, 255, 0) : QColor(255, 0, 0);
+        const QColor expected = k < right ? FillOf(SquareColour::Green) : FillOf(SquareColour::Red);
         QCOMPARE(image.pixelColor(SquareCentre(k)), expected);
     }
 }
@@ -447,7 +448,7 @@ void VariantWindowTest::shouldResetAtLeftPressMidRun()
     harness.window.StartClock();
     harness.AnswerItems(7, 4);
     const QString prompt = harness.Label("Label1")->text();
-    QCOMPARE(harness.PixelAt(SquareCentre(6)), QColor(255, 0, 0));
+    QCOMPARE(harness.PixelAt(SquareCentre(6)), FillOf(SquareColour::Red));
 
     QTest::mousePress(harness.Button("Command4"), Qt::LeftButton);
 
@@ -456,7 +457,7 @@ void VariantWindowTest::shouldResetAtLeftPressMidRun()
     QCOMPARE(harness.returnedVariant, VariantNumber(4));
     const QImage image = harness.window.grab().toImage();
     for (int k = 0; k < QuestionCount; ++k)
-        QCOMPARE(image.pixelColor(SquareCentre(k)), QColor(255, 255, 255));
+        QCOMPARE(image.pixelColor(SquareCentre(k)), FillOf(SquareColour::White));
     QCOMPARE(harness.Label("Label3")->text(), QStringLiteral("0"));
     QVERIFY(!harness.Timer1()->isActive());
     QCOMPARE(harness.Label("Label1")->text(), prompt);
@@ -623,7 +624,7 @@ void VariantWindowTest::shouldKeepLastPromptCountAndGradeAcrossReset()
     harness.window.StartClock();
     QVERIFY(harness.Timer1()->isActive());
     harness.Answer(true);
-    QCOMPARE(harness.PixelAt(SquareCentre(0)), QColor(0, 255, 0));
+    QCOMPARE(harness.PixelAt(SquareCentre(0)), FillOf(SquareColour::Green));
     QCOMPARE(harness.Label("Label5")->text(), QStringLiteral("1"));
     QVERIFY(!harness.Label("Label5")->isVisible());
 }
@@ -668,10 +669,10 @@ void VariantWindowTest::shouldActAloneWithoutAnOwner()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     PressAnswer(window, false);
-    QCOMPARE(window.grab().toImage().pixelColor(SquareCentre(0)), QColor(255, 0, 0));
+    QCOMPARE(window.grab().toImage().pixelColor(SquareCentre(0)), FillOf(SquareColour::Red));
 
     QTest::mousePress(Control<QPushButton>(window, QStringLiteral("Command4")), Qt::LeftButton);
-    QCOMPARE(window.grab().toImage().pixelColor(SquareCentre(0)), QColor(255, 255, 255));
+    QCOMPARE(window.grab().toImage().pixelColor(SquareCentre(0)), FillOf(SquareColour::White));
     QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("Command3")), Qt::LeftButton);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());

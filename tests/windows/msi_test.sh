@@ -216,13 +216,18 @@ if ! "$waits_for_program"; then
     [ -n "$program" ] || fail "the shortcut started no kornyavka.exe"
 fi
 variant=
+# Where the host build's windows place the controls, the design being the same on both.
+centre_of Menu_Option1
+option_x=$centre_x option_y=$centre_y
+centre_of Variant1_Command3 # "Выход"
+exit_x=$centre_x exit_y=$centre_y
 for _ in $(seq 6); do
-    xdotool mousemove --window "$menu" 228 236 click 1 2>/dev/null || true # Option1 at its design centre
+    click "$menu" "$option_x" "$option_y" 2>/dev/null || true
     variant=$(window_named "Вариант 1" 5) && break
 done
 [ -n "$variant" ] || fail "option 1 did not open Вариант 1"
 for _ in $(seq 6); do
-    xdotool mousemove --window "$variant" 532 424 click 1 2>/dev/null || true # Command3, "Выход"
+    click "$variant" "$exit_x" "$exit_y" 2>/dev/null || true
     poll 5 ended "$program" && break
 done
 running "$program" && fail "Выход did not end the installed program"
@@ -252,8 +257,9 @@ $(diff <(echo "$before") <(echo "$after") || true)"
     fail "the uninstall left Windows Installer's copies: $(find "$drive/windows/Installer" -mindepth 1)"
 registry 'HKLM\Software\Classes\Installer' | grep -q -e 'Корнявка' -e "$(packed "$upgrade_code")" &&
     fail "Windows Installer still knows the product"
-echo "PASS: $(basename "$msi") installed, started, upgraded to $next_version, kept from a downgrade and removed"
+case_passed "$(basename "$msi") installed, started, upgraded to $next_version, kept from a downgrade and removed"
 # The prefix takes some 700 MB; a failed run keeps it to be looked at.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 rm -rf "$work"
+end_of_cases

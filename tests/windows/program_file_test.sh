@@ -9,11 +9,11 @@ set -euo pipefail
 objdump=$1
 program=$2
 version=$3
-status=0
+source "$(dirname "$0")/../support/cases.sh"
 
+# Each check is a case of its own; a failed one does not stop the others.
 fail() {
-    echo "FAIL: $*" >&2
-    status=1
+    case_result "$(basename "$program")" "" "$*"
 }
 
 headers=$("$objdump" -p "$program")
@@ -32,5 +32,5 @@ mapfile -t imported < <(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-
 for dll in "${imported[@]}"; do
     [[ $dll =~ $system_dlls ]] || fail "$program imports $dll, which Windows does not have"
 done
-[ "$status" -eq 0 ] && echo "ok: a stripped, hardened windowed program $version importing ${#imported[@]} DLLs, all Windows' own"
-exit "$status"
+[ "$failed" -eq 0 ] && case_passed "a stripped, hardened windowed program $version importing ${#imported[@]} DLLs, all Windows' own"
+end_of_cases

@@ -15,18 +15,28 @@ import sys
 from PIL import ImageGrab
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
-from process_support import end_process, wait_for  # noqa: E402
+from process_support import Places, end_process, wait_for  # noqa: E402
 
-# Pixels from the client area's corner, from the design's twips (15 to a pixel). The Windows build is a cross build
-# of its own, with no program of the host's to write the places from the windows, so they are written out here.
-OPTION_1 = (220, 236)
-ANSWER_A = (452, 252)  # Command5, "а", in "Вариант 1"
-REPEAT = (376, 424)  # Command4, "Повторить"
-EXIT = (532, 424)  # Command3, "Выход"
-SQUARE_CENTRES = [(68 + 24 * k, 316) for k in range(20)]
-COUNT_BOX = (328, 344, 393, 385)  # Label5: left, top, right, bottom
-GRADE_BOX = (408, 344, 601, 385)  # Label6
-HEADING_BOX = (24, 32, 601, 121)  # the menu's Label2, "Верослов"
+# Pixels from the client area's corner, where the host build's windows place the controls (the design is the same on
+# both; the cross build cannot run a program of its own to write them).
+PLACES = Places()
+
+
+def corners(name):
+    """A control's box as left, top, right and bottom."""
+    left, top, width, height = PLACES.box(name)
+    return left, top, left + width, top + height
+
+
+OPTION_1 = PLACES.centre("Menu_Option1")
+ANSWER_A = PLACES.centre("Variant1_Command5")  # "а"
+REPEAT = PLACES.centre("Variant1_Command4")  # "Повторить"
+EXIT = PLACES.centre("Variant1_Command3")  # "Выход"
+SQUARE_CENTRES = [PLACES.centre(f"Variant1_Shape1_{k}") for k in range(20)]
+COUNT_BOX = corners("Variant1_Label5")
+GRADE_BOX = corners("Variant1_Label6")
+HEADING_BOX = corners("Menu_Label2")  # "Верослов"
+WINDOW_SIZE = PLACES.size("Menu")  # the variants' too
 GREEN, RED, WHITE = (0, 255, 0), (255, 0, 0), (255, 255, 255)
 
 
@@ -72,7 +82,7 @@ def click(window, place):
 
 def screenshot(window):
     x, y = client_origin(window)
-    return ImageGrab.grab(bbox=(x, y, x + 609, y + 463), xdisplay=os.environ["DISPLAY"]).convert("RGB")
+    return ImageGrab.grab(bbox=(x, y, x + WINDOW_SIZE[0], y + WINDOW_SIZE[1]), xdisplay=os.environ["DISPLAY"]).convert("RGB")
 
 
 def has_text(image, box):
@@ -175,7 +185,7 @@ def click_close_button(window):
     """A left click near the right end of the frame's title bar, where the close button is."""
     x, y = client_origin(window)
     _, right, top, _ = frame_extents(window)
-    xdotool("mousemove", str(x + 609 + right - 10), str(y - top // 2), "click", "1")
+    xdotool("mousemove", str(x + WINDOW_SIZE[0] + right - 10), str(y - top // 2), "click", "1")
 
 
 def close_by_frame(exe, title):

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Kornyavka developers
 # SPDX-License-Identifier: MIT
 # The real kornyavka.exe at Windows' display scales of 100 %, 125 % and 150 % (the desktop's DPI: 96, 120, 144):
-# the toolkit scales the whole window, so its client area is the design's 609 × 463 times the scale, rounded.
+# the toolkit scales the whole window, so its client area is the menu's, as the host build's windows have it, times
+# the scale, rounded.
 # Alt+F4 ends each run with status 0. The prefix's scale is put back to 100 % at the end.
 # Usage: scale_test.sh PROGRAM.exe; runs under under_wine.sh, which gives the X server and the prefix.
 set -uo pipefail
@@ -17,8 +18,9 @@ set_dpi() {
 }
 trap 'set_dpi 96' EXIT
 
-for setting in "96 609x463" "120 761x579" "144 914x695"; do
-    read -r dpi expected <<<"$setting"
+box_of Menu
+for dpi in 96 120 144; do
+    expected=$(((box_width * dpi + 48) / 96))x$(((box_height * dpi + 48) / 96))
     set_dpi "$dpi"
     wine "$program" &
     pid=$!
@@ -27,5 +29,6 @@ for setting in "96 609x463" "120 761x579" "144 914x695"; do
     [ "$size" = "$expected" ] || fail "at $dpi dpi the menu's client area is $size, not $expected"
     xdotool key --window "$window" alt+F4 2>/dev/null
     expect_end "$pid" "Alt+F4 at $dpi dpi" 0 "$WineEndSeconds"
-    echo "ok: at $dpi dpi the menu is $size"
+    case_passed "at $dpi dpi the menu is $size"
 done
+end_of_cases

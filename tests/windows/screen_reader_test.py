@@ -16,20 +16,27 @@ under_wine.sh's X server and prefix and a window manager, so DISPLAY and WINEPRE
 
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
-from process_support import LETTERS, QUESTIONS, end_process, grade_of, wait_for  # noqa: E402
+from process_support import (LETTERS, QUESTIONS, end_process, grade_of, spoken_prompts, spoken_result,  # noqa: E402
+                             spoken_verdict, wait_for)
 from program_test import (ANSWER_A, EXIT, GREEN, OPTION_1, RED, REPEAT, SQUARE_CENTRES, Failure, Program, click,  # noqa: E402
                           painted_menu, painted_variant, screenshot, shown, wait_until, window_named, xdotool)
 
-SPOKEN_PROMPT = r"[а-яё]+, пропуск, л(?:а|о|и|ся|ась|ось|ись)?"
-VERDICT = re.compile(rf"^(верно|неверно)\. ({SPOKEN_PROMPT})$")
-RESULT = re.compile(r"^(верно|неверно)\. (\d+) из 20, (.+)$")
+# Verdicts as the squares name them.
+SQUARE_VERDICT = {True: "верно", False: "неверно"}
+
+
+def verdict_of(text, next_texts):
+    """True or False for the words of a right or a wrong answer followed by one of the next texts; else None."""
+    for right in (True, False):
+        if any(text == spoken_verdict(right, next_text) for next_text in next_texts):
+            return right
+    return None
 # What may be invoked, and does something when it is: the answers and "Выход" in a variant, the options in the menu
 # (Invoke ticks one, as Space does).
 INVOKABLE = {"Вариант 1": set(LETTERS) | {"Выход"}, "Корнявка": {f"Вариант {n}" for n in range(1, 7)}}
@@ -119,7 +126,7 @@ def check_opening(run, tree):
     if first is None:
         raise Failure("Вариант 1 came up and nothing was handed to the screen reader to say")
     prompt = lines[first]["notification"]
-    if not re.fullmatch(SPOKEN_PROMPT, prompt):
+    if prompt not in spoken_prompts():
         raise Failure(f"the opening words are {prompt!r}, not a prompt worded for the ear")
     focused = [line["element"].get("name") for line in lines[:first] if line.get("event") == "FocusChanged"]
     if not focused or focused[-1] not in ("Выход", "Повторить"):
@@ -140,26 +147,25 @@ def check_run(run, tree):
                       f"answer: {texts}")
     verdicts = []
     for k, text in enumerate(texts[1:-1], start=1):
-        match = VERDICT.match(text)
-        if not match:
+        verdict = verdict_of(text, spoken_prompts())
+        if verdict is None:
             raise Failure(f"after answer {k} the screen reader is handed {text!r}, not the verdict and the next prompt")
-        verdicts.append(match.group(1))
-    match = RESULT.match(texts[-1])
-    if not match:
+        verdicts.append(verdict)
+    last = verdict_of(texts[-1], [spoken_result(count) for count in range(QUESTIONS + 1)])
+    if last is None:
         raise Failure(f"after the last answer the screen reader is handed {texts[-1]!r}, not the verdict and result")
-    verdicts.append(match.group(1))
-    correct = verdicts.count("верно")
-    grade = grade_of(correct)
-    if int(match.group(2)) != correct or match.group(3) != grade[0].lower() + grade[1:]:
+    verdicts.append(last)
+    correct = verdicts.count(True)
+    if texts[-1] != spoken_verdict(last, spoken_result(correct)):
         raise Failure(f"the result {texts[-1]!r} does not sum up the verdicts ({correct} right)")
     for line in notifications:
         element = line["element"]
         if element.get("type") != "StatusBar" or element.get("name") != line["notification"]:
             raise Failure(f"{line['notification']!r} was raised on {element}, not on the status bar holding it")
     for k, verdict in enumerate(verdicts):
-        square = f"Ответ {k + 1} из 20, {verdict}"
+        square = f"Ответ {k + 1} из 20, {SQUARE_VERDICT[verdict]}"
         if not tree.named(square):
-            raise Failure(f"verdict {k + 1} was {verdict!r}, but the squares are "
+            raise Failure(f"verdict {k + 1} was {SQUARE_VERDICT[verdict]!r}, but the squares are "
                           f"{[e['name'] for e in tree.elements if e.get('name', '').startswith('Ответ')]}")
     bars = [element for element in tree.elements if element.get("type") == "StatusBar"]
     if len(bars) != 1 or bars[0].get("name") != texts[-1]:
@@ -212,7 +218,7 @@ def whole_run(exe, ask, record, by_keyboard):
     run.ask("Вариант 1")
     wait_for(lambda: len(run.notifications()) > before, 10, step=0.1)
     again = [line["notification"] for line in run.notifications()[before:]]
-    if len(again) != 1 or not re.fullmatch(SPOKEN_PROMPT, again[0]):
+    if len(again) != 1 or again[0] not in spoken_prompts():
         raise Failure(f"Вариант 1 opened again handed {again}, not the prompt once")
     print(f"ok: opened again, the prompt once: {again[0]!r}")
     click(window_named("Вариант 1"), EXIT)

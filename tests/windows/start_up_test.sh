@@ -12,6 +12,9 @@ trap 'rm -f "$errors"' EXIT
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine_windows.sh"
+# The menu's client area, as the host build's windows have it.
+box_of Menu
+menu_size=${box_width}x$box_height
 
 # A platform the program does not have: CASE, how it is asked for, and the words that name where.
 for case in "environment|env WINEQT_QPA_PLATFORM=nonsense wine $program|в QT_QPA_PLATFORM" \
@@ -20,21 +23,22 @@ for case in "environment|env WINEQT_QPA_PLATFORM=nonsense wine $program|в QT_QP
     $command 2>"$errors" &
     pid=$!
     box=$(window_named "Корнявка" "$WineWindowSeconds") || fail "$name: no window titled Корнявка"
-    [ "$(size_of "$box")" != 609x463 ] || fail "$name: the menu came up instead of a message"
+    [ "$(size_of "$box")" != "$menu_size" ] || fail "$name: the menu came up instead of a message"
     xdotool search --onlyvisible --name '^kornyavka$' >/dev/null 2>&1 && fail "$name: the toolkit's own message box is on show"
     grep -qF "Корнявка не нашла модуль Qt «nonsense», указанный $where." "$errors" ||
         fail "$name: the message names no missing plug-in: $(cat "$errors")"
     xdotool key --window "$box" Return 2>/dev/null
     expect_end "$pid" "$name: OK in the message box" 1 "$WineEndSeconds"
-    echo "ok: a platform asked for by $name that is not there: a Russian message box, then status 1"
+    case_passed "a platform asked for by $name that is not there: a Russian message box, then status 1"
 done
 
 # The platform that is there, asked for by name (in another case): the menu, and Alt+F4 ends it with status 0.
 env WINEQT_QPA_PLATFORM=Windows wine "$program" &
 pid=$!
 menu=$(window_named "Корнявка" "$WineWindowSeconds") || fail "no menu with the platform asked for by name"
-size=$(settled 5 size_of "$menu" 609x463)
-[ "$size" = 609x463 ] || fail "the window on show is $size, not the menu"
+size=$(settled 5 size_of "$menu" "$menu_size")
+[ "$size" = "$menu_size" ] || fail "the window on show is $size, not the menu"
 xdotool key --window "$menu" alt+F4 2>/dev/null
 expect_end "$pid" "Alt+F4" 0 "$WineEndSeconds"
-echo "ok: the platform that is there, asked for by name, starts the program"
+case_passed "the platform that is there, asked for by name, starts the program"
+end_of_cases
