@@ -36,6 +36,14 @@ def wait_for(predicate, seconds, step=0.05, pump=None):
         time.sleep(step)
 
 
+def generated_file(path, variable, what, name):
+    """The path of a file the build writes for the tests: the one given, or the one the variable names."""
+    path = path or os.environ.get(variable)
+    if not path or not os.path.isfile(path):
+        raise RuntimeError(f"no file of {what} in {variable} ({path}); CTest sets it to the build's tests/{name}")
+    return path
+
+
 class Places:
     """Where the windows place their controls, as control_places writes it at build time from the windows themselves:
     boxes (left, top, width, height) in device-independent pixels of the client area, named WINDOW_CONTROL (Menu_Option3,
@@ -43,10 +51,7 @@ class Places:
     KORNYAVKA_CONTROL_PLACES."""
 
     def __init__(self, path=None):
-        path = path or os.environ.get("KORNYAVKA_CONTROL_PLACES")
-        if not path or not os.path.isfile(path):
-            raise RuntimeError(f"no file of the controls' places in KORNYAVKA_CONTROL_PLACES ({path}); CTest sets it "
-                               "to the build's tests/control_places.txt")
+        path = generated_file(path, "KORNYAVKA_CONTROL_PLACES", "the controls' places", "control_places.txt")
         self.boxes = {}
         with open(path, encoding="utf-8") as file:
             for line in file:
@@ -245,10 +250,7 @@ class Texts:
     KORNYAVKA_PROGRAM_TEXTS."""
 
     def __init__(self, path=None):
-        path = path or os.environ.get("KORNYAVKA_PROGRAM_TEXTS")
-        if not path or not os.path.isfile(path):
-            raise RuntimeError(f"no file of the program's texts in KORNYAVKA_PROGRAM_TEXTS ({path}); CTest sets it "
-                               "to the build's tests/program_texts.txt")
+        path = generated_file(path, "KORNYAVKA_PROGRAM_TEXTS", "the program's texts", "program_texts.txt")
         self.prompts = {}  # variant number -> {prompt as shown: as spoken}
         self.grades = {}  # count of right answers -> (grade, the result row as heard)
         self.verdicts = {}  # True, False -> what is heard after an answer, {} standing for what follows
