@@ -13,6 +13,7 @@ class XAndBusAddressesTest : public QObject {
 private slots:
     void shouldReadDisplayAsXLibraryDoes_data();
     void shouldReadDisplayAsXLibraryDoes();
+    void shouldReadHostNamedUnixAsItsXLibraryDoes();
     void shouldReadBusAddressAsBusLibraryDoes_data();
     void shouldReadBusAddressAsBusLibraryDoes();
     void shouldReadRecordedBusAddress_data();
@@ -28,8 +29,6 @@ void XAndBusAddressesTest::shouldReadDisplayAsXLibraryDoes_data()
     QTest::addRow("local") << QByteArray(":0") << QString() << QString() << 0;
     QTest::addRow("with a screen") << QByteArray(":1.0") << QString() << QString() << 1;
     QTest::addRow("a host") << QByteArray("localhost:10.0") << QString() << QStringLiteral("localhost") << 10;
-    // libxcb 1.15 (Debian 12) keeps the host "unix", 1.17 (Debian 13) reads it as none: both this machine's socket.
-    QTest::addRow("the host named unix") << QByteArray("unix:0") << QString() << QStringLiteral("unix|") << 0;
     QTest::addRow("a protocol") << QByteArray("tcp/localhost:1") << QStringLiteral("tcp") << QStringLiteral("localhost") << 1;
     QTest::addRow("a protocol and no host") << QByteArray("unix/:3") << QStringLiteral("unix") << QString() << 3;
     QTest::addRow("an IPv6 host") << QByteArray("[::1]:2") << QString() << QStringLiteral("::1") << 2;
@@ -53,9 +52,17 @@ void XAndBusAddressesTest::shouldReadDisplayAsXLibraryDoes()
     const XAddress address = ParseXDisplay(display);
     qputenv("DISPLAY", before);
     QCOMPARE(QString::fromStdString(address.protocol), protocol);
-    // A host given as "a|b" is either.
-    QVERIFY2(host.split(u'|').contains(QString::fromStdString(address.host)), address.host.c_str());
+    QCOMPARE(QString::fromStdString(address.host), host);
     QCOMPARE(address.number, number);
+}
+
+// "unix:0": libxcb 1.15 (Debian 12) reads the host "unix", this machine's socket; 1.17 (Debian 13) takes "unix:" for
+// the start of a socket's path and refuses the address, as its own connection to it then does.
+void XAndBusAddressesTest::shouldReadHostNamedUnixAsItsXLibraryDoes()
+{
+    const XAddress address = ParseXDisplay("unix:0");
+    const bool thisMachine = address.protocol.empty() && address.host == "unix" && address.number == 0;
+    QVERIFY2(thisMachine || address.number == -1, address.host.c_str());
 }
 
 void XAndBusAddressesTest::shouldReadBusAddressAsBusLibraryDoes_data()
