@@ -9,11 +9,12 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$(realpath -m "$1")
 shift
-bash "$here/wine_prefix.sh" "$prefix" || exit 1
+bash "$here/wine_prefix.sh" "$prefix" || { echo "FAIL: no Wine prefix at $prefix" >&2; exit 1; }
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 wine=()
 [[ $1 == *.exe ]] && wine=(wine)
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "${wine[@]}" "$@"
 status=$?
+[ "$status" -eq 0 ] || echo "under_wine.sh: $* ended with status $status" >&2
 wineserver -k 2>/dev/null
 exit "$status"
