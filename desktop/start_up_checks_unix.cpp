@@ -41,6 +41,13 @@ bool OpensXDisplay(const PlatformRequest& request)
     return request.name == QStringLiteral("xcb") || (request.name.isEmpty() && !waylandFirst);
 }
 
+// How the X display in DISPLAY met the probe: probed once at start, for both checks that ask.
+XAnswer ProbedDisplay(const QByteArray& display)
+{
+    static const XAnswer answer = ProbeX(ParseXDisplay(display));
+    return answer;
+}
+
 } // namespace
 
 void NoteAtStartUp(const QString& text)
@@ -93,7 +100,7 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
 QString SilentDisplayText(const PlatformRequest& request)
 {
     const QByteArray display = qgetenv("DISPLAY");
-    if (!OpensXDisplay(request) || display.isEmpty() || ProbeX(ParseXDisplay(display)) != XAnswer::Silent)
+    if (!OpensXDisplay(request) || display.isEmpty() || ProbedDisplay(display) != XAnswer::Silent)
         return {};
     return QStringLiteral("Корнявке нужен графический рабочий стол: дисплей «%1», указанный в DISPLAY, не отвечает.")
         .arg(QString::fromLocal8Bit(display));
@@ -102,7 +109,7 @@ QString SilentDisplayText(const PlatformRequest& request)
 int DesktopFontDpi(const PlatformRequest& request)
 {
     const QByteArray display = qgetenv("DISPLAY");
-    if (!OpensXDisplay(request) || display.isEmpty() || ProbeX(ParseXDisplay(display)) != XAnswer::Answers)
+    if (!OpensXDisplay(request) || display.isEmpty() || ProbedDisplay(display) != XAnswer::Answers)
         return 0;
     return DisplayXftDpi();
 }
