@@ -42,9 +42,9 @@ bool OpensXDisplay(const PlatformRequest& request)
 }
 
 // How the X display in DISPLAY met the probe: probed once at start, for both checks that ask.
-XAnswer ProbedDisplay(const QByteArray& display)
+XAnswer ProbedDisplay()
 {
-    static const XAnswer answer = ProbeX(ParseXDisplay(display));
+    static const XAnswer answer = ProbeX(ParseXDisplay(qgetenv("DISPLAY")));
     return answer;
 }
 
@@ -100,7 +100,7 @@ QString StartUpFailureText(const PlatformRequest& request, const QStringList& av
 QString SilentDisplayText(const PlatformRequest& request)
 {
     const QByteArray display = qgetenv("DISPLAY");
-    if (!OpensXDisplay(request) || display.isEmpty() || ProbedDisplay(display) != XAnswer::Silent)
+    if (!OpensXDisplay(request) || display.isEmpty() || ProbedDisplay() != XAnswer::Silent)
         return {};
     return QStringLiteral("Корнявке нужен графический рабочий стол: дисплей «%1», указанный в DISPLAY, не отвечает.")
         .arg(QString::fromLocal8Bit(display));
@@ -108,8 +108,7 @@ QString SilentDisplayText(const PlatformRequest& request)
 
 int DesktopFontDpi(const PlatformRequest& request)
 {
-    const QByteArray display = qgetenv("DISPLAY");
-    if (!OpensXDisplay(request) || display.isEmpty() || ProbedDisplay(display) != XAnswer::Answers)
+    if (!OpensXDisplay(request) || qEnvironmentVariableIsEmpty("DISPLAY") || ProbedDisplay() != XAnswer::Answers)
         return 0;
     return DisplayXftDpi();
 }
